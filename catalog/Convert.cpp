@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The two conversion rules. All arithmetic is long double (x87 extended on x86-64),
+// in the order written: results are compared digit for digit with the tables.
+#include <cmath>
+#include <string>
+
+#include "Unit2.h"
+
+namespace mervalo {
+
+namespace {
+
+[[noreturn]] void ThrowOverflow() { throw ConversionError("Floating point overflow"); }
+
+const UnitEntry& EntryAt(std::span<const UnitEntry> entries, int pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= entries.size())
+        throw std::out_of_range("unit position " + std::to_string(pos) + " is outside the list");
+    return entries[static_cast<std::size_t>(pos)];
+}
+
+// 9/5 and 5/9 are applied in two steps with these extended constants, as tabulated.
+constexpr long double kFifth = 0.2L;
+constexpr long double kNinth = 1.0L / 9.0L;
+
+}  // namespace
+
+std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
+                     std::string_view input, ConversionState& state, std::string_view sep,
+                     int digits) {
+    if (input.empty()) return {};
+    const long double source = EntryAt(entries, from).factor.value;
+    const long double target = EntryAt(entries, to).factor.value;
+    const long double x = ParseDecimal(input, sep);
+    state.LastInput = x;
+    // Target factor first, then the division: the order decides the last bit.
+    const long double p = x * target;
+    if (std::isinf(p)) ThrowOverflow();
+    const long double y = p / source;
+    if (std::isinf(y)) ThrowOverflow();
+    state.LastResult = y;
+    return FormatResult(y, sep, digits);
+}
+
+long double TempValue(long double q, int from, int to) {
+    // Whole-number offsets 273 and 460 are intended: 0 K reads 0.6 on the Rankine scale.
+    long double r = q;
+    switch (from * 4 + to) {
+        case 0 * 4 + 1: r = q * 9 * kFifth + 32; break;
+        case 0 * 4 + 2: r = q + 273; break;
+        case 0 * 4 + 3: r = q * 9 * kFifth + 32 + 460; break;
+        case 1 * 4 + 0: r = (q - 32) * 5 * kNinth; break;
+        case 1 * 4 + 2: r = (q - 32) * 5 * kNinth + 273; break;
+        case 1 * 4 + 3: r = q + 460; break;
+        case 2 * 4 + 0: r = q - 273; break;
+        case 2 * 4 + 1: r = (q - 273) * 9 * kFifth + 32; break;
+        case 2 * 4 + 3: r = (q - 273) * 9 * kFifth + 32 + 460; break;
+        case 3 * 4 + 0: r = (q - 460 - 32) * 5 * kNinth; break;
+        case 3 * 4 + 1: r = q - 460; break;
+        case 3 * 4 + 2: r = (q - 460 - 32) * 5 * kNinth + 273; break;
+        default: break;  // equal positions (and anything else) keep the input
+    }
+    if (std::isinf(r)) ThrowOverflow();
+    return r;
+}
+
+std::string TempCompute(int from, int to, ConversionState& state, std::string_view sep,
+                        int digits) {
+    state.LastResult = TempValue(state.LastInput, from, to);
+    return FormatResult(state.LastResult, sep, digits);
+}
+
+}  // namespace mervalo

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Mervalo's conversion core: the fixed catalogue of 43 quantity categories and the
+// rules that turn an input text into a result text.
+//
+// Data flow: a caller (window or CLI) picks a category, two positions in its entry
+// list and an input text. UnitXfer (ratio categories) or ParseDecimal + TempCompute
+// (temperature) compute the value in 80-bit extended precision and FormatResult
+// writes it. Failures are ConversionError exceptions carrying the exact message the
+// user sees. The catalogue is read-only constant data; the caller owns the state
+// (LastInput, LastResult).
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mervalo {
+
+/// A unit factor. Only long double literals are accepted: 39.37007874 as a double
+/// is a different number, and the factor's last digits reach the display.
+struct Factor {
+    long double value;
+    consteval Factor(long double v) : value(v) {}
+    Factor(double) = delete;
+};
+
+/// One row of a unit list: the label shown and how many of this unit make one base
+/// unit of the category. Temperature entries carry no meaningful factor (0).
+struct UnitEntry {
+    std::string_view label;
+    Factor factor;
+};
+
+enum class CategoryKind { Ratio, Temperature };
+
+/// One of the 43 quantities. `id` is also the tag of its button in the window.
+struct QuantityCategory {
+    int id;
+    std::string_view quantity;  ///< English name, e.g. "volume flow rate"
+    std::string_view button;    ///< object name of the window's button, e.g. "BtnLength"
+    std::string_view caption;   ///< Korean caption, e.g. "길이"
+    CategoryKind kind;
+    std::span<const UnitEntry> entries;
+};
+
+inline constexpr int kCategoryCount = 43;
+inline constexpr int kTemperatureCategory = 15;
+
+/// Thrown by every rule of the core; message() is the exact text shown to the user
+/// (what() stops at an embedded NUL that an echoed input may carry).
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+/// The whole catalogue, ordered by id (element 0 is id 1).
+std::span<const QuantityCategory> Categories();
+/// The category with this id (1..43); throws std::out_of_range otherwise.
+const QuantityCategory& Category(int id);
+/// Caption of category `id`.
+std::string_view Caption(int id);
+/// Number of entries of category `id`.
+int EntryCount(int id);
+/// Labels of category `id`, in list order.
+std::vector<std::string_view> Labels(int id);
+/// Factor at position `pos` of ratio category `id`; throws std::out_of_range for a bad
+/// position and std::logic_error for the temperature category.
+long double FactorAt(int id, int pos);
+
+/// The values a conversion leaves behind; the window keeps them between events.
+struct ConversionState {
+    long double LastInput = 0.0L;
+    long double LastResult = 0.0L;
+};
+
+/// Reads `text` as a decimal number: blanks, sign, digits with one optional `sep`,
+/// optional exponent, blanks. Throws ConversionError("'<text>' is not a valid
+/// floating point value") when the text does not fit or overflows extended range.
+long double ParseDecimal(std::string_view text, std::string_view sep = ".");
+
+/// Writes `y` with `digits` (1..18, 7 in the window) significant digits: fixed form
+/// for decimal exponents -3..digits, else "d.dddE<exp>". Defined for every finite value.
+std::string FormatResult(long double y, std::string_view sep = ".", int digits = 7);
+
+/// Ratio conversion of `input` from position `from` to position `to` of `entries`.
+/// Empty input gives "" and changes nothing. Parse failure changes nothing; on
+/// overflow LastInput is already stored and "Floating point overflow" is thrown.
+std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
+                     std::string_view input, ConversionState& state,
+                     std::string_view sep = ".", int digits = 7);
+
+/// Temperature conversion of state.LastInput between the four scales (positions 0..3:
+/// Celsius, Fahrenheit, kelvin, Rankine); sets LastResult and returns its text.
+std::string TempCompute(int from, int to, ConversionState& state,
+                        std::string_view sep = ".", int digits = 7);
+
+/// The same temperature formulas on a plain value (no state); throws on overflow.
+long double TempValue(long double q, int from, int to);
+
+}  // namespace mervalo

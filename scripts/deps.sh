@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Mervalo needs that this machine lacks.
+# Usage: scripts/deps.sh build|test|bench   (test and bench include build)
+set -euo pipefail
+
+build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
+test_pkgs=(libgtest-dev libgmock-dev)
+bench_pkgs=(libbenchmark-dev units)
+
+case "${1:-build}" in
+  build) wanted=("${build_pkgs[@]}") ;;
+  test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+  bench) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "mervalo: need root or sudo to install: ${missing[*]}" >&2
+  exit 1
+fi
+echo "mervalo: installing ${missing[*]}" >&2
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The command line of mervalo-cli, read into plain fields. Values may start with
+// "-" ("-40"), so a word is an option only when it cannot begin a number.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mervalo::cli {
+
+enum class Mode { Convert, List, Help, Version };
+
+struct Options {
+    Mode mode = Mode::Convert;
+    std::optional<std::string> category;   ///< -c / --category
+    int digits = 7;                         ///< -p / --precision, 1..18
+    std::vector<std::string> positionals;  ///< VALUE FROM [TO], or the CAT of --list
+};
+
+/// Reads the arguments (without the program name). `decimalSep` lets "-,5" count as a
+/// value where ',' is the separator. Throws UsageError for unknown options and bad
+/// option values; the number of positionals is checked by the caller.
+Options ParseOptions(std::span<const std::string> args, std::string_view decimalSep);
+
+}  // namespace mervalo::cli

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// mervalo-cli's entry point: the user's locale for the decimal separator, fast
+// unsynchronised standard streams, then everything else in RunCli.
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    const char* point = std::localeconv()->decimal_point;
+    const std::string decimalSep = point && *point ? point : ".";
+
+    // Batch mode pushes a million lines through these: no stdio sync, and reading
+    // stdin must not flush stdout each time.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return mervalo::cli::RunCli(args, std::cin, std::cout, std::cerr, decimalSep);
+}

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing numbers: ParseDecimal's own scanner (the grammar is narrower
-// than strtold's: no "inf", "nan", hex or tabs) and FormatResult's digit rules.
-#include <cerrno>
+// than strtold's: no "inf", "nan", hex or tabs) and FormatResult's digit rules, on
+// exact digits from Digits.cpp (printf would be slower and follows the C locale).
+#include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "Digits.h"
 #include "Unit2.h"
 
 namespace mervalo {
@@ -14,6 +16,20 @@ namespace mervalo {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::uint64_t kPow10[19] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+    100000000000000000ULL, 1000000000000000000ULL};
+
+// 10^0 .. 10^27, all exact in the 64-bit significand.
+constexpr auto kPow10L = [] {
+    std::array<long double, 28> p{};
+    p[0] = 1.0L;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0L;
+    return p;
+}();
 
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     std::string message;
@@ -34,22 +50,29 @@ long double ParseDecimal(std::string_view text, std::string_view sep) {
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    // Significant digits without leading zeros; value = digits x 10^(scale + exponent).
-    std::string digits;
+    // value = (all significant digits) x 10^(scale + exponent). The first 19 of them
+    // are kept in `mantissa`; the slow path re-reads them from the text.
+    std::uint64_t mantissa = 0;
+    long long significant = 0;
     long long scale = 0;
-    bool consumed = false;
-    for (; i < n && IsDigit(text[i]); ++i) {
-        consumed = true;
-        if (!digits.empty() || text[i] != '0') digits += text[i];
-    }
+    auto digit = [&](char c) {
+        if (significant == 0 && c == '0') return;
+        if (significant < 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        ++significant;
+    };
+    const std::size_t intBegin = i;
+    for (; i < n && IsDigit(text[i]); ++i) digit(text[i]);
+    const std::size_t intEnd = i;
+    std::size_t fracBegin = i;
+    bool consumed = intEnd > intBegin;
     if (!sep.empty() && text.substr(i, sep.size()) == sep) {
         i += sep.size();
         consumed = true;
-        for (; i < n && IsDigit(text[i]); ++i) {
-            --scale;
-            if (!digits.empty() || text[i] != '0') digits += text[i];
-        }
+        fracBegin = i;
+        for (; i < n && IsDigit(text[i]); ++i) digit(text[i]);
+        scale = -static_cast<long long>(i - fracBegin);
     }
+    const std::size_t fracEnd = i;
     if (!consumed) ThrowNotANumber(text);
 
     int exponent = 0;
@@ -67,71 +90,99 @@ long double ParseDecimal(std::string_view text, std::string_view sep) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) ThrowNotANumber(text);
 
-    if (digits.empty()) return negative ? -0.0L : 0.0L;
+    if (significant == 0) return negative ? -0.0L : 0.0L;
 
-    // strtold rounds correctly; the copy is plain ASCII digits with no decimal point,
-    // so neither the locale nor strtold's wider grammar can change what it reads.
-    digits += 'e';
-    digits += std::to_string(scale + exponent);
-    long double value = std::strtold(digits.c_str(), nullptr);
-    if (std::isinf(value)) ThrowNotANumber(text);
+    long double value;
+    const long long power = scale + exponent;
+    if (significant <= 19 && power >= -27 && power <= 27) {
+        // Both operands are exact (19 digits and 10^27 fit the 64-bit significand), so
+        // the one multiplication or division rounds correctly.
+        const long double m = static_cast<long double>(mantissa);
+        value = power >= 0 ? m * kPow10L[power] : m / kPow10L[-power];
+    } else {
+        // strtold rounds correctly; the copy is plain ASCII digits with no decimal
+        // point, so neither the locale nor strtold's wider grammar can change it.
+        std::string digits(text.substr(intBegin, intEnd - intBegin));
+        digits += text.substr(fracBegin, fracEnd - fracBegin);
+        digits += 'e';
+        digits += std::to_string(power);
+        value = std::strtold(digits.c_str(), nullptr);
+        if (std::isinf(value)) ThrowNotANumber(text);
+    }
     return negative ? -value : value;
 }
 
 std::string FormatResult(long double y, std::string_view sep, int digits) {
     if (y == 0.0L) return "0";
+    if (!std::isfinite(y)) return std::isnan(y) ? "NAN" : y < 0 ? "-INF" : "INF";
     if (digits < 1) digits = 1;
     if (digits > 18) digits = 18;
 
-    // The exact binary value correctly rounded to 18 significant digits:
-    // "d.ddddddddddddddddde[+-]x".
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(y));
-    char d[19];
-    d[0] = buf[0];
-    for (int k = 0; k < 17; ++k) d[k + 1] = buf[k + 2];
-    int e = std::atoi(buf + 20) + 1;  // value = 0.d1d2... x 10^e
-
-    // Second rounding, of the 18 decimal digits, half away from zero.
-    int len = digits;
-    if (digits < 18 && d[digits] >= '5') {
-        int k = digits - 1;
-        while (k >= 0 && d[k] == '9') d[k--] = '0';
-        if (k >= 0) {
-            ++d[k];
-        } else {
-            d[0] = '1';
-            len = 1;
+    // The exact binary value correctly rounded to 18 significant digits, then that
+    // digit string rounded to `digits`, half away from zero: value = 0.d1d2... x 10^e.
+    const Decimal18 exact = ToDecimal18(std::fabs(y));
+    std::uint64_t d = exact.digits;
+    int e = exact.exponent;
+    if (digits < 18) {
+        const std::uint64_t unit = kPow10[18 - digits];
+        d = (d + unit / 2) / unit;
+        if (d == kPow10[digits]) {  // 9999999.5 -> 0.1 x 10^8
+            d = kPow10[digits - 1];
             ++e;
         }
     }
-    while (len > 1 && d[len - 1] == '0') --len;
-
-    std::string out;
-    out.reserve(32);
-    if (y < 0) out += '-';
-    if (e > digits || e < -3) {
-        out += d[0];
-        if (len > 1) {
-            out += sep;
-            out.append(d + 1, static_cast<std::size_t>(len - 1));
-        }
-        out += 'E';
-        out += std::to_string(e - 1);
-    } else if (e <= 0) {
-        out += '0';
-        out += sep;
-        out.append(static_cast<std::size_t>(-e), '0');
-        out.append(d, static_cast<std::size_t>(len));
-    } else if (len <= e) {
-        out.append(d, static_cast<std::size_t>(len));
-        out.append(static_cast<std::size_t>(e - len), '0');
-    } else {
-        out.append(d, static_cast<std::size_t>(e));
-        out += sep;
-        out.append(d + e, static_cast<std::size_t>(len - e));
+    char text[18];
+    for (int k = digits - 1; k >= 0; --k) {
+        text[k] = static_cast<char>('0' + d % 10);
+        d /= 10;
     }
-    return out;
+    int len = digits;
+    while (len > 1 && text[len - 1] == '0') --len;
+
+    // Built in a local buffer and copied once: short results then need no allocation.
+    char local[64];
+    std::string big;
+    const std::size_t most = 32 + 2 * sep.size();  // sign, 18 digits, 3 zeros, "E-4951"
+    char* const begin = most <= sizeof local ? local : (big.resize(most), big.data());
+    char* p = begin;
+    auto put = [&p](const char* s, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) *p++ = s[k];
+    };
+    auto putSep = [&] { put(sep.data(), sep.size()); };
+    if (y < 0) *p++ = '-';
+    if (e > digits || e < -3) {
+        *p++ = text[0];
+        if (len > 1) {
+            putSep();
+            put(text + 1, static_cast<std::size_t>(len - 1));
+        }
+        *p++ = 'E';
+        int x = e - 1;
+        if (x < 0) {
+            *p++ = '-';
+            x = -x;
+        }
+        char exp[8];
+        int m = 0;
+        do {
+            exp[m++] = static_cast<char>('0' + x % 10);
+            x /= 10;
+        } while (x > 0);
+        while (m > 0) *p++ = exp[--m];
+    } else if (e <= 0) {
+        *p++ = '0';
+        putSep();
+        for (int k = 0; k < -e; ++k) *p++ = '0';
+        put(text, static_cast<std::size_t>(len));
+    } else if (len <= e) {
+        put(text, static_cast<std::size_t>(len));
+        for (int k = len; k < e; ++k) *p++ = '0';
+    } else {
+        put(text, static_cast<std::size_t>(e));
+        putSep();
+        put(text + e, static_cast<std::size_t>(len - e));
+    }
+    return std::string(begin, p);
 }
 
 }  // namespace mervalo

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing numbers: the input grammar and the 7-digit display rule.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,26 @@ TEST_P(ParseRejects, WithMessageEchoingWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(Grammar, ParseRejects, testing::ValuesIn(kRejected),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Short inputs take a fast path (one exact multiplication or division); long ones go
+// through strtold. Both must give strtold's correctly rounded value.
+TEST(ParseDecimal, AgreesWithStrtoldOnRandomDecimals) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        if (rng() % 4 == 0) text += '-';
+        const int intDigits = static_cast<int>(rng() % 12);
+        const int fracDigits = static_cast<int>(rng() % 14);
+        for (int k = 0; k < intDigits; ++k) text += static_cast<char>('0' + rng() % 10);
+        if (fracDigits > 0 || intDigits == 0) {
+            text += '.';
+            for (int k = 0; k < fracDigits; ++k) text += static_cast<char>('0' + rng() % 10);
+        }
+        if (rng() % 2) text += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        const long double want = std::strtold(text.c_str(), nullptr);
+        ASSERT_EQ(ParseDecimal(text), want) << text;
+    }
+}
 
 TEST(ParseDecimal, UsesGivenSeparator) {
     EXPECT_EQ(ParseDecimal("2,5", ","), 2.5L);

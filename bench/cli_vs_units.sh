@@ -24,22 +24,24 @@ awk -v n="$count" 'BEGIN { for (i = 1; i <= n; i++) printf "%.6g\n", (i * 7919 %
 # units reads "have" and "want" on alternate lines.
 awk '{ print $0 " meter"; print "inch" }' "$work/values" >"$work/units-in"
 
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+# Wall and CPU (user + system) seconds of one command, as "REAL CPU".
+timed() {
+  local TIMEFORMAT='%R %U %S' out
+  out=$({ time "$@" >/dev/null; } 2>&1)
+  awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' <<<"$out"
+}
 
-t0=$(now)
-"$cli" -c length - meter inch <"$work/values" >"$work/cli-out"
-t1=$(now)
-units -t <"$work/units-in" >"$work/units-out"
-t2=$(now)
+read -r cli_real cli_cpu < <(timed sh -c '"$0" -c length - meter inch <"$1" >"$2"' \
+  "$cli" "$work/values" "$work/cli-out")
+read -r units_real units_cpu < <(timed sh -c 'units -t <"$0" >"$1"' "$work/units-in" "$work/units-out")
 
-cli_s=$(elapsed "$t0" "$t1")
-units_s=$(elapsed "$t1" "$t2")
 [ "$(wc -l <"$work/cli-out")" -eq "$count" ] || { echo "mervalo-cli wrote a wrong number of lines" >&2; exit 1; }
 [ "$(wc -l <"$work/units-out")" -eq "$count" ] || { echo "units wrote a wrong number of lines" >&2; exit 1; }
-awk -v c="$cli_s" -v u="$units_s" -v n="$count" 'BEGIN {
-  printf "batch, %d values:  mervalo-cli %.3f s (%.0f ns/value)   units %.3f s (%.0f ns/value)   ratio %.1fx\n",
-         n, c, c / n * 1e9, u, u / n * 1e9, u / c }'
+awk -v cr="$cli_real" -v cc="$cli_cpu" -v ur="$units_real" -v uc="$units_cpu" -v n="$count" 'BEGIN {
+  printf "batch, %d values (wall):  mervalo-cli %.3f s = %.0f ns/value   units %.3f s = %.0f ns/value   ratio %.1fx\n",
+         n, cr, cr / n * 1e9, ur, ur / n * 1e9, ur / cr
+  printf "batch, %d values (CPU):   mervalo-cli %.3f s = %.0f ns/value   units %.3f s = %.0f ns/value   ratio %.1fx\n",
+         n, cc, cc / n * 1e9, uc, uc / n * 1e9, uc / cc }'
 
 # One-shot: median wall time of whole processes.
 if command -v hyperfine >/dev/null; then

@@ -53,25 +53,6 @@ std::string JoinCategories(const std::vector<const QuantityCategory*>& categorie
     return out;
 }
 
-int PickOne(const QuantityCategory& category, std::string_view typed) {
-    const UnitMatch match = MatchUnit(category, typed);
-    if (match.positions.empty())
-        throw UsageError("no unit " + Quoted(typed) + " in " + DescribeCategory(category) +
-                         "; 'mervalo-cli --list " + std::to_string(category.id) +
-                         "' shows its units");
-    if (match.positions.size() > 1) {
-        std::string labels;
-        for (int pos : match.positions) {
-            if (!labels.empty()) labels += ", ";
-            labels += Quoted(category.entries[static_cast<std::size_t>(pos)].label);
-        }
-        throw UsageError(Quoted(typed) + " matches several units of " +
-                         DescribeCategory(category) + ": " + labels +
-                         "; type the label exactly");
-    }
-    return match.positions.front();
-}
-
 std::vector<const QuantityCategory*> CategoriesHolding(std::string_view typed) {
     std::vector<const QuantityCategory*> found;
     for (const QuantityCategory& c : Categories())
@@ -130,6 +111,25 @@ UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
     return match;
 }
 
+int PickUnit(const QuantityCategory& category, std::string_view typed) {
+    const UnitMatch match = MatchUnit(category, typed);
+    if (match.positions.empty())
+        throw UsageError("no unit " + Quoted(typed) + " in " + DescribeCategory(category) +
+                         "; 'mervalo-cli --list " + std::to_string(category.id) +
+                         "' shows its units");
+    if (match.positions.size() > 1) {
+        std::string labels;
+        for (int pos : match.positions) {
+            if (!labels.empty()) labels += ", ";
+            labels += Quoted(category.entries[static_cast<std::size_t>(pos)].label);
+        }
+        throw UsageError(Quoted(typed) + " matches several units of " +
+                         DescribeCategory(category) + ": " + labels +
+                         "; type the label exactly");
+    }
+    return match.positions.front();
+}
+
 Resolved ResolveUnits(const std::optional<std::string>& categoryText, std::string_view from,
                       const std::optional<std::string>& to) {
     Resolved r;
@@ -176,8 +176,8 @@ Resolved ResolveUnits(const std::optional<std::string>& categoryText, std::strin
         }
         r.category = candidates.front();
     }
-    r.from = PickOne(*r.category, from);
-    r.to = to ? PickOne(*r.category, *to) : 0;
+    r.from = PickUnit(*r.category, from);
+    r.to = to ? PickUnit(*r.category, *to) : 0;
     return r;
 }
 

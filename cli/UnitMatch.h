@@ -50,6 +50,10 @@ struct UnitMatch {
 /// spellings; keyboard spellings may match several entries (the caller reports that).
 UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed);
 
+/// The one position in `category` that `typed` names; throws UsageError when none
+/// or several (listing them) match.
+int PickUnit(const QuantityCategory& category, std::string_view typed);
+
 /// A category and the positions of the units converted from and to.
 struct Resolved {
     const QuantityCategory* category = nullptr;

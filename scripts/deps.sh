@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
-test_pkgs=(libgtest-dev libgmock-dev)
+# locales: the CLI tests compile a locale with ',' as decimal separator.
+test_pkgs=(libgtest-dev libgmock-dev locales)
 bench_pkgs=(libbenchmark-dev units)
 
 case "${1:-build}" in

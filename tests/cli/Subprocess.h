@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Test helper: runs a program as a child process without a shell (posix_spawn),
+// feeding standard input and collecting standard output and error; and builds a
+// locale with localedef when the system lacks it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mervalo::test {
+
+struct ProcessResult {
+    int status = -1;  ///< exit status, or 128 + signal number
+    std::string out, err;
+};
+
+/// Runs argv[0] (searched in PATH when it has no '/') with exactly `env` as its
+/// environment and `input` on standard input.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                         const std::string& input = "");
+
+/// The current environment without the locale variables (LANG, LANGUAGE, LC_*, LOCPATH).
+std::vector<std::string> EnvironmentWithoutLocale();
+
+/// A LOCPATH folder under `dir` holding the UTF-8 locale `name` (e.g. "de_DE.UTF-8")
+/// compiled from the definition `source` (e.g. "de_DE"); empty when it cannot be built
+/// (no localedef or no locale sources installed).
+std::string EnsureLocale(const std::string& dir, const std::string& source,
+                         const std::string& name);
+
+}  // namespace mervalo::test

@@ -1,0 +1,446 @@
+// SPDX-License-Identifier: MIT
+// mervalo-cli run in-process through RunCli: what it prints, what it reports and its
+// exit status, for the conversion modes, the listings and the command-line rules.
+// Expected results are the converter's published texts, not recomputed here.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Cli.h"
+#include "Unit2.h"
+
+namespace {
+
+using mervalo::cli::RunCli;
+using namespace std::string_literals;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Cli(std::vector<std::string> args, const std::string& input = "",
+            std::string_view sep = ".") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(args, in, out, err, sep);
+    return {status, out.str(), err.str()};
+}
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+    int status;
+};
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
+// ---- Conversions: one value, FROM and TO, as the window shows the result. ----
+const CliCase kConversions[] = {
+    {"MeterToInch", {"1", "meter", "inch"}, "39.37008\n", "", 0},
+    {"ExactKoreanLabels", {"1", "평", "m²"}, "3.305785\n", "", 0},
+    {"NegativeValueIsNotAnOption", {"-3", "feet", "meter"}, "-0.9144\n", "", 0},
+    {"NegativeFractionWithoutDigitBeforePoint", {"-.5", "meter", "cm"}, "-50\n", "", 0},
+    {"DoubleDashEndsOptions", {"--", "-40", "C", "F"}, "-40\n", "", 0},
+    {"OptionsAfterOperands", {"1", "mile", "km", "-p", "10"}, "1.609344\n", "", 0},
+    {"PrecisionThree", {"-p", "3", "1", "meter", "inch"}, "39.4\n", "", 0},
+    {"PrecisionAttached", {"-p3", "1", "meter", "inch"}, "39.4\n", "", 0},
+    {"PrecisionEighteen", {"--precision=18", "1", "meter", "inch"}, "39.37007874\n", "", 0},
+    {"PrecisionMovesScientificForm", {"-p", "8", "12345678", "meter", "meter"}, "12345678\n", "", 0},
+    {"EmptyValueGivesEmptyLine", {"", "meter", "inch"}, "\n", "", 0},
+    {"EmptyValueTemperature", {"", "C", "F"}, "\n", "", 0},
+    {"LargeResultScientific", {"1", "MegaParsec", "meter"}, "3.085678E22\n", "", 0},
+    {"SmallResultScientific", {"1", "meter", "광년"}, "1.057023E-16\n", "", 0},
+    {"UnderflowIsSilent", {"1E-4940", "페르미", "meter"}, "0\n", "", 0},
+};
+
+// ---- Aliases: keyboard spellings of the label symbols. ----
+const CliCase kAliases[] = {
+    {"SuperscriptTwo", {"1", "m2", "평"}, "0.3025\n", "", 0},
+    {"SuperscriptThree", {"1", "cc", "m3"}, "1E-6\n", "", 0},
+    {"SuperscriptInCompound", {"1", "Btu/ft2h", "W/m2"}, "3.154594\n", "", 0},
+    {"LetterUForMu", {"1", "um", "meter"}, "1E-6\n", "", 0},
+    {"MicroSignForMu", {"1", "\u00B5m", "meter"}, "1E-6\n", "", 0},
+    {"GreekMuExact", {"1", "\u03BCm", "meter"}, "1E-6\n", "", 0},
+    {"MixedSpellings", {"1", "\u00B5Sv", "mrem"}, "0.1\n", "", 0},
+    {"DegreeSignsAsLetters", {"1", "Btu/ft.hF", "W/mC"}, "1.730736\n", "", 0},
+    {"TemperatureLetters", {"100", "C", "F"}, "212\n", "", 0},
+    {"TemperatureKelvinToRankine", {"0", "K", "R"}, "0.6\n", "", 0},
+    {"TemperatureDegreeSigns", {"100", "\u2103", "\u2109"}, "212\n", "", 0},
+    {"TemperatureFullLabels", {"1", "화씨[F]", "섭씨[C]"}, "-17.22222\n", "", 0},
+    {"CaseCountsMilliMega", {"1", "mW", "MW"}, "1E-9\n", "", 0},
+    {"CaseCountsLowerIsUnknown",
+     {"1", "mw", "MW"},
+     "",
+     "mervalo-cli: unknown unit 'mw'; 'mervalo-cli --list CAT' shows the units of a category\n",
+     2},
+    // "R" is roentgen exactly and Rankine only by its bracketed letter.
+    {"ExactLabelBeatsLetter", {"1", "R", "mR"}, "1000\n", "", 0},
+    {"ExactLabelsBeatLetters", {"2.5", "R", "R"}, "2.5\n", "", 0},
+};
+
+// ---- Category: -c by id, caption or English name; automatic otherwise. ----
+const CliCase kCategories[] = {
+    {"AmbiguousNamesEachCategory",
+     {"1", "분", "초"},
+     "",
+     "mervalo-cli: both '분' and '초' are in several categories: 5 시간 (time), 13 각 (angle); "
+     "choose one with -c\n",
+     2},
+    {"ById", {"-c", "5", "1", "분", "초"}, "60\n", "", 0},
+    {"ByKoreanCaption", {"-c", "각", "1", "도", "분"}, "60\n", "", 0},
+    {"ByEnglishNameAnyCase", {"-c", "TiMe", "1", "시간", "분"}, "60\n", "", 0},
+    {"ByNameWithBlanks", {"--category", "volume flow rate", "1", "US gal/min", "liter/min"},
+     "3.785298\n", "", 0},
+    {"ByNameAttached", {"--category=angle", "90", "도", "라디안"}, "1.570796\n", "", 0},
+    {"SameLabelOtherMeaning", {"1", "dyne", "mg"}, "1.019716\n", "", 0},
+    {"UnitsOfDifferentCategories",
+     {"1", "meter", "kg"},
+     "",
+     "mervalo-cli: no category holds both 'meter' and 'kg' ('meter': 1 길이 (length); 'kg': 7 "
+     "질량 (mass))\n",
+     2},
+    {"UnknownUnit",
+     {"1", "parsecs", "meter"},
+     "",
+     "mervalo-cli: unknown unit 'parsecs'; 'mervalo-cli --list CAT' shows the units of a "
+     "category\n",
+     2},
+    {"UnitNotInChosenCategory",
+     {"-c", "mass", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: no unit 'meter' in 7 질량 (mass); 'mervalo-cli --list 7' shows its units\n",
+     2},
+    {"UnknownCategoryId",
+     {"-c", "44", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: unknown category '44'; 'mervalo-cli --list' shows the categories\n",
+     2},
+    {"CategoryZero",
+     {"-c", "0", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: unknown category '0'; 'mervalo-cli --list' shows the categories\n",
+     2},
+    {"TemperatureByCaption", {"-c", "온도", "0", "절대[K]", "화씨[F]"}, "-459.4\n", "", 0},
+};
+
+// ---- Failures and usage errors: message on stderr, exit 1 or 2. ----
+const CliCase kFailures[] = {
+    {"UnreadableValue",
+     {"abc", "meter", "inch"},
+     "",
+     "mervalo-cli: 'abc' is not a valid floating point value\n",
+     1},
+    {"ThousandsSeparatorRejected",
+     {"1,000", "meter", "inch"},
+     "",
+     "mervalo-cli: '1,000' is not a valid floating point value\n",
+     1},
+    {"BlankValue", {" ", "meter", "inch"}, "", "mervalo-cli: ' ' is not a valid floating point value\n", 1},
+    {"PercentEchoedLiterally",
+     {"%s%n", "meter", "inch"},
+     "",
+     "mervalo-cli: '%s%n' is not a valid floating point value\n",
+     1},
+    {"Overflow", {"1E4930", "meter", "페르미"}, "", "mervalo-cli: Floating point overflow\n", 1},
+    {"TemperatureOverflow", {"1E4932", "C", "F"}, "", "mervalo-cli: Floating point overflow\n", 1},
+    {"NoArguments",
+     {},
+     "",
+     "mervalo-cli: missing VALUE or FROM; 'mervalo-cli --help' shows the usage\n",
+     2},
+    {"TooManyArguments",
+     {"1", "meter", "inch", "feet"},
+     "",
+     "mervalo-cli: too many arguments; 'mervalo-cli --help' shows the usage\n",
+     2},
+    {"UnknownShortOption",
+     {"-x", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: unknown option '-x'; 'mervalo-cli --help' lists them\n",
+     2},
+    {"UnknownLongOption",
+     {"--frobnicate"},
+     "",
+     "mervalo-cli: unknown option '--frobnicate'; 'mervalo-cli --help' lists them\n",
+     2},
+    {"PrecisionZero",
+     {"-p", "0", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: precision must be a whole number from 1 to 18, not '0'\n",
+     2},
+    {"PrecisionNineteen",
+     {"-p", "19", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: precision must be a whole number from 1 to 18, not '19'\n",
+     2},
+    {"PrecisionNotANumber",
+     {"-p", "x", "1", "meter", "inch"},
+     "",
+     "mervalo-cli: precision must be a whole number from 1 to 18, not 'x'\n",
+     2},
+    {"PrecisionMissing", {"1", "meter", "inch", "-p"}, "", "mervalo-cli: option -p needs a value\n", 2},
+    {"CategoryMissing", {"-c"}, "", "mervalo-cli: option -c needs a value\n", 2},
+    {"BatchNeedsTo",
+     {"-", "meter"},
+     "",
+     "mervalo-cli: reading values from standard input needs FROM and TO\n",
+     2},
+    {"InvalidUtf8Unit",
+     {"1", "\xff\xfe", "inch"},
+     "",
+     "mervalo-cli: unknown unit '\xff\xfe'; 'mervalo-cli --list CAT' shows the units of a "
+     "category\n",
+     2},
+    // A usage error wins over an unreadable value: nothing is converted.
+    {"UsageBeforeValue",
+     {"abc", "meter", "kg"},
+     "",
+     "mervalo-cli: no category holds both 'meter' and 'kg' ('meter': 1 길이 (length); 'kg': 7 "
+     "질량 (mass))\n",
+     2},
+};
+
+class CliRun : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliRun, PrintsReportsAndExits) {
+    const CliCase& c = GetParam();
+    const Outcome o = Cli(c.args);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.status, c.status);
+}
+
+auto CaseName = [](const auto& i) { return std::string(i.param.name); };
+INSTANTIATE_TEST_SUITE_P(Conversions, CliRun, testing::ValuesIn(kConversions), CaseName);
+INSTANTIATE_TEST_SUITE_P(Aliases, CliRun, testing::ValuesIn(kAliases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Categories, CliRun, testing::ValuesIn(kCategories), CaseName);
+INSTANTIATE_TEST_SUITE_P(Failures, CliRun, testing::ValuesIn(kFailures), CaseName);
+
+// ---- Every unit of a category: VALUE FROM without TO. ----
+TEST(CliAllUnits, OneLinePerEntryInListOrder) {
+    const Outcome o = Cli({"1", "Wb(weber)"});
+    EXPECT_EQ(o.out, "Maxwell\t1E8\nWb(weber)\t1\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(Cli({"100", "C"}).out, "섭씨[C]\t100\n화씨[F]\t212\n절대[K]\t373\n랭킨[R]\t672\n");
+}
+
+TEST(CliAllUnits, CoversTheWholeList) {
+    const Outcome o = Cli({"-c", "energy", "1", "J"});
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 28);
+    EXPECT_NE(o.out.find("eV\t6.241457E18\n"), std::string::npos);
+}
+
+TEST(CliAllUnits, UnreadableValueReportedOnce) {
+    const Outcome o = Cli({"abc", "meter"});
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "mervalo-cli: 'abc' is not a valid floating point value\n");
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST(CliAllUnits, OverflowEmptiesOnlyItsOwnLines) {
+    // 1E4930 metres leaves the extended range in nm, μm, mm, mil, Aungstrom and 페르미.
+    const Outcome o = Cli({"1E4930", "meter"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 27);
+    EXPECT_NE(o.out.find("nm\t\n"), std::string::npos);
+    EXPECT_NE(o.out.find("페르미\t\n"), std::string::npos);
+    EXPECT_NE(o.out.find("cm\t1E4932\n"), std::string::npos);
+    EXPECT_NE(o.out.find("km\t1E4927\n"), std::string::npos);
+    std::string sixReports;
+    for (int k = 0; k < 6; ++k) sixReports += "mervalo-cli: Floating point overflow\n";
+    EXPECT_EQ(o.err, sixReports);
+}
+
+// ---- Batch: one value per line from standard input. ----
+struct BatchCase {
+    const char* name;
+    std::string input, out, err;
+    int status;
+};
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+const BatchCase kBatch[] = {
+    {"OneResultPerLine", "1\n2.5\n-3\n", "39.37008\n98.4252\n-118.1102\n", "", 0},
+    {"LastLineWithoutNewline", "1\n2", "39.37008\n78.74016\n", "", 0},
+    {"NoInputNoOutput", "", "", "", 0},
+    {"EmptyLineGivesEmptyLine", "1\n\n2\n", "39.37008\n\n78.74016\n", "", 0},
+    {"WindowsLineEnds", "1\r\n2.5\r\n", "39.37008\n98.4252\n", "", 0},
+    {"FailedLineKeepsItsPlace",
+     "1\nabc\n2\n",
+     "39.37008\n\n78.74016\n",
+     "mervalo-cli: 'abc' is not a valid floating point value\n",
+     1},
+    {"OnlyOneCarriageReturnDropped",
+     "1\r\r\n",
+     "\n",
+     "mervalo-cli: '1\r' is not a valid floating point value\n",
+     1},
+    {"NulAndInvalidUtf8Echoed",
+     "1\0x\n\xff\xfe\n3\n"s,
+     "\n\n118.1102\n",
+     "mervalo-cli: '1\0x' is not a valid floating point value\n"s
+     "mervalo-cli: '\xff\xfe' is not a valid floating point value\n",
+     1},
+    {"OverflowLine", "1E4932\n1\n", "\n39.37008\n", "mervalo-cli: Floating point overflow\n", 1},
+};
+
+class CliBatch : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(CliBatch, WritesOneLinePerInputLine) {
+    const BatchCase& c = GetParam();
+    const Outcome o = Cli({"-c", "length", "-", "meter", "inch"}, c.input);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CliBatch, testing::ValuesIn(kBatch), CaseName);
+
+TEST(CliBatchMode, TemperatureAndAutomaticCategory) {
+    const Outcome o = Cli({"-", "F", "C"}, "32\n212\n-40\n");
+    EXPECT_EQ(o.out, "0\n100\n-40\n");
+    EXPECT_EQ(o.status, 0);
+}
+
+TEST(CliBatchMode, OverlongLineFailsAloneAndReadingGoesOn) {
+    const std::string longLine(mervalo::cli::kMaxLineBytes + 10, '1');
+    const Outcome o = Cli({"-", "meter", "inch"}, "1\n" + longLine + "\n2\n");
+    EXPECT_EQ(o.out, "39.37008\n\n78.74016\n");
+    EXPECT_EQ(o.err, "mervalo-cli: input line 2 is longer than 65536 bytes\n");
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST(CliBatchMode, LineOfMaximumLengthIsRead) {
+    // 65536 bytes: blanks around a value are allowed by the number grammar.
+    std::string line(mervalo::cli::kMaxLineBytes, ' ');
+    line[0] = '1';
+    const Outcome o = Cli({"-", "meter", "inch"}, line + "\n" + line);
+    EXPECT_EQ(o.out, "39.37008\n39.37008\n");
+    EXPECT_EQ(o.status, 0);
+}
+
+TEST(CliBatchMode, ManyLinesStayInStep) {
+    std::string input, expected;
+    for (int k = 0; k < 20000; ++k) {
+        input += std::to_string(k % 7) + "\n";
+        static const char* const kInches[] = {"0", "39.37008", "78.74016", "118.1102",
+                                              "157.4803", "196.8504", "236.2205"};
+        expected += std::string(kInches[k % 7]) + "\n";
+    }
+    EXPECT_EQ(Cli({"-", "meter", "inch"}, input).out, expected);
+}
+
+// ---- The locale's decimal separator, in and out. ----
+TEST(CliSeparator, CommaReadAndWritten) {
+    EXPECT_EQ(Cli({"1,5", "meter", "inch"}, "", ",").out, "59,05512\n");
+    EXPECT_EQ(Cli({"-,5", "meter", "cm"}, "", ",").out, "-50\n");
+    EXPECT_EQ(Cli({"-", "meter", "inch"}, "2,5\n", ",").out, "98,4252\n");
+    const Outcome point = Cli({"1.5", "meter", "inch"}, "", ",");
+    EXPECT_EQ(point.err, "mervalo-cli: '1.5' is not a valid floating point value\n");
+    EXPECT_EQ(point.status, 1);
+}
+
+// ---- Listings. ----
+std::vector<std::vector<std::string>> Rows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(CliList, AllCategoriesWithCounts) {
+    const Outcome o = Cli({"--list"});
+    ASSERT_EQ(o.status, 0);
+    const auto rows = Rows(o.out);
+    ASSERT_EQ(rows.size(), 43u);
+    int total = 0;
+    for (const auto& r : rows) {
+        ASSERT_EQ(r.size(), 4u);
+        total += std::stoi(r[3]);
+    }
+    EXPECT_EQ(total, 465);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "길이", "length", "27"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"4", "유량", "volume flow rate", "27"}));
+    EXPECT_EQ(rows[14], (std::vector<std::string>{"15", "온도", "temperature", "4"}));
+    EXPECT_EQ(rows[42], (std::vector<std::string>{"43", "흡수선량", "absorbed dose", "5"}));
+}
+
+TEST(CliList, FactorsReadBackExactly) {
+    int entries = 0;
+    for (const mervalo::QuantityCategory& c : mervalo::Categories()) {
+        const Outcome o = Cli({"--list", std::to_string(c.id)});
+        ASSERT_EQ(o.status, 0);
+        const auto rows = Rows(o.out);
+        ASSERT_EQ(rows.size(), c.entries.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            ++entries;
+            ASSERT_EQ(rows[k].size(), 3u);
+            EXPECT_EQ(rows[k][0], std::to_string(k));
+            EXPECT_EQ(rows[k][1], c.entries[k].label);
+            if (c.kind == mervalo::CategoryKind::Temperature) {
+                EXPECT_EQ(rows[k][2], "");
+            } else {
+                EXPECT_EQ(mervalo::ParseDecimal(rows[k][2]), c.entries[k].factor.value)
+                    << c.id << " " << rows[k][1] << " " << rows[k][2];
+            }
+        }
+    }
+    EXPECT_EQ(entries, 465);
+}
+
+TEST(CliList, FactorsKeepTheirTabulatedDigits) {
+    const auto rows = Rows(Cli({"--list", "length"}).out);
+    ASSERT_EQ(rows.size(), 27u);
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"6", "inch", "39.37007874"}));
+    EXPECT_EQ(rows[10][2], "0.0006213711922");
+    EXPECT_EQ(rows[13][2], "3.240778655e-17");
+    const auto mass = Rows(Cli({"--list", "질량"}).out);
+    EXPECT_EQ(mass[17][2], "0.266666666667");
+}
+
+TEST(CliList, FactorsUseTheSeparator) {
+    const auto rows = Rows(Cli({"--list", "1"}, "", ",").out);
+    EXPECT_EQ(rows[6][2], "39,37007874");
+}
+
+TEST(CliList, CategoryFromOption) {
+    EXPECT_EQ(Cli({"-c", "15", "--list"}).out, "0\t섭씨[C]\t\n1\t화씨[F]\t\n2\t절대[K]\t\n3\t랭킨[R]\t\n");
+}
+
+TEST(CliList, UnknownCategory) {
+    const Outcome o = Cli({"--list", "furlongs"});
+    EXPECT_EQ(o.err,
+              "mervalo-cli: unknown category 'furlongs'; 'mervalo-cli --list' shows the "
+              "categories\n");
+    EXPECT_EQ(o.status, 2);
+}
+
+// ---- Help and version. ----
+TEST(CliHelp, HelpAndVersion) {
+    const Outcome help = Cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: mervalo-cli", 0), 0u);
+    EXPECT_NE(help.out.find("carriage return"), std::string::npos);
+    EXPECT_EQ(Cli({"-h", "1", "meter", "inch"}).out, help.out);
+    const Outcome version = Cli({"--version"});
+    EXPECT_EQ(version.out, "mervalo-cli " MERVALO_VERSION "\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+}  // namespace

@@ -140,7 +140,7 @@ int RunBatch(const Resolved& r, std::istream& in, std::ostream& out, std::ostrea
     std::streambuf* const source = in.rdbuf();
     unsigned long long number = 0;
     int status = kExitOk;
-    for (;;) {
+    while (out) {  // a reader that went away or a full disk ends the work
         if (source && source->in_avail() <= 0) out.flush();
         in.getline(line.data(), static_cast<std::streamsize>(line.size()));
         const std::streamsize got = in.gcount();

@@ -2,6 +2,7 @@
 // mervalo-cli's entry point: the user's locale for the decimal separator, fast
 // unsynchronised standard streams, then everything else in RunCli.
 #include <clocale>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return mervalo::cli::RunCli(args, std::cin, std::cout, std::cerr, decimalSep);
+    try {
+        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return mervalo::cli::RunCli(args, std::cin, std::cout, std::cerr, decimalSep);
+    } catch (const std::exception& e) {
+        // RunCli reports every expected failure itself; this is a last resort that
+        // avoids an abort (tests and fuzzers call RunCli directly and see the throw).
+        std::cerr << "mervalo-cli: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -247,7 +247,7 @@ of different categories, or a name that matches several).
 Examples:
   mervalo-cli 1 meter inch                  39.37008
   mervalo-cli -40 C F                       -40
-  mervalo-cli -p 10 1 mile km               1.609344
+  mervalo-cli -p 10 1 Hp kW                 0.7456998714
   mervalo-cli -c 1 1 meter                  every length unit
   printf '1\n2.5\n' | mervalo-cli - m3 liter
 )";

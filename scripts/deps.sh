@@ -6,7 +6,7 @@ set -euo pipefail
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
 # locales: the CLI tests compile a locale with ',' as decimal separator.
 test_pkgs=(libgtest-dev libgmock-dev locales)
-bench_pkgs=(libbenchmark-dev units)
+bench_pkgs=(libbenchmark-dev units hyperfine)
 
 case "${1:-build}" in
   build) wanted=("${build_pkgs[@]}") ;;

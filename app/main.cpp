@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Start-up of the mervalo window program: the application object, the help-file path
+// (fixed before the main window exists), the main window and the event loop. The
+// process ends when the main window closes. The program takes no arguments of its own;
+// Qt's own options (-platform, -style, ...) are left to Qt.
+#include "ErrorReport.h"
+#include "HelpFile.h"
+#include "Unit1.h"
+
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt aborts when it finds no display; say what to do instead.
+bool HasDisplay(int argc, char** argv) {
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::puts("Usage: mervalo  (opens the unit converter window; mervalo-cli converts "
+                  "on the command line)");
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("mervalo " MERVALO_VERSION);
+        return 0;
+    }
+    if (!HasDisplay(argc, argv)) {
+        std::fputs("mervalo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
+                   "on a virtual one with 'xvfb-run build/app/mervalo', or convert with "
+                   "'mervalo-cli'\n",
+                   stderr);
+        return 1;
+    }
+
+    mervalo::MervaloApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("mervalo"));
+    app.setApplicationVersion(QStringLiteral(MERVALO_VERSION));
+    // Qt has taken its own options out of argv by now; anything left is not ours.
+    if (argc > 1) {
+        std::fprintf(stderr, "mervalo: unexpected argument '%s' (mervalo takes none; see --help)\n",
+                     argv[1]);
+        return 2;
+    }
+
+    const QDir folder(QCoreApplication::applicationDirPath());
+    mervalo::SetHelpFile(QDir::cleanPath(folder.filePath(QString::fromLatin1(mervalo::kHelpRelativePath))));
+
+    TForm1 form;
+    form.show();
+    return app.exec();
+}

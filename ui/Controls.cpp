@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "Controls.h"
+
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace mervalo {
+
+namespace {
+
+// Gives every row the list's own height instead of the style's padded one.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    explicit FixedRowDelegate(UnitListBox* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (list_->RowHeight() > 0) size.setHeight(list_->RowHeight());
+        return size;
+    }
+
+private:
+    UnitListBox* list_;
+};
+
+}  // namespace
+
+UnitListBox::UnitListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedRowDelegate(this));
+}
+
+int UnitListBox::SelectedPosition() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? currentRow() : rows.first().row();
+}
+
+void UnitListBox::SetRowHeight(int pixels) {
+    rowHeight_ = pixels;
+    doItemsLayout();
+}
+
+QItemSelectionModel::SelectionFlags UnitListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // A click beside the rows or a Ctrl+click on the selected row would leave the list
+    // with no selection, and the conversion needs one.
+    const auto flags = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || flags.testFlag(QItemSelectionModel::Deselect) ||
+        flags.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
+}
+
+void UnitListBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QListWidget::mousePressEvent(event);
+}
+
+void UnitListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        emit Click();
+    }
+}
+
+void UnitListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = SelectedPosition();
+    QListWidget::keyPressEvent(event);
+    if (SelectedPosition() != before) emit Click();
+}
+
+QMimeData* ResultDragData(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+ResultEdit::ResultEdit(QWidget* parent) : QLineEdit(parent) {
+    setAcceptDrops(false);
+    // A click starts the drag; the keyboard reaches the field through Tab.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ResultEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const QString value = text();
+    emit DragStarting(value);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(ResultDragData(value));
+    // Nothing in Mervalo accepts drops, so over its own window the cursor says no-drop.
+    drag->exec(Qt::CopyAction);
+}
+
+}  // namespace mervalo

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The two control kinds of the main window that behave unlike their Qt bases:
+// UnitListBox, a unit list that always keeps exactly one selected row and signals
+// a user's click or key selection (never a change made by code), and ResultEdit,
+// the result field whose mouse press starts a drag of its text.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+
+class QMimeData;
+
+namespace mervalo {
+
+/// A unit list: single selection that the user cannot clear, rows of a fixed height.
+class UnitListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit UnitListBox(QWidget* parent = nullptr);
+
+    /// The selected row (the list's position), or -1 when the list is empty.
+    int SelectedPosition() const;
+    /// Sets every row's height in pixels.
+    void SetRowHeight(int pixels);
+    int RowHeight() const { return rowHeight_; }
+
+signals:
+    /// The user clicked in the list or moved its selection with the keyboard.
+    void Click();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int rowHeight_ = 0;
+    bool pressed_ = false;
+};
+
+/// The data a drag of the result field carries: the text as text/plain, so a drop
+/// on an editor or a spreadsheet inserts the number. The caller owns the result.
+QMimeData* ResultDragData(const QString& text);
+
+/// The result field: a left mouse press starts a drag of its text instead of placing
+/// the caret; the keyboard (Tab, selection keys, Ctrl+C) still reaches the text.
+class ResultEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultEdit(QWidget* parent = nullptr);
+
+signals:
+    /// A drag of `text` is about to start (before the drag's own event loop runs).
+    void DragStarting(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace mervalo

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "ErrorReport.h"
+
+#include "Unit2.h"
+
+#include <QMessageBox>
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace mervalo {
+
+namespace {
+
+ErrorReporter& CurrentReporter() {
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void ShowMessageBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+void SetErrorReporter(ErrorReporter reporter) { CurrentReporter() = std::move(reporter); }
+
+QString WithFinalPeriod(const QString& message) {
+    return message.endsWith(u'.') ? message : message + u'.';
+}
+
+QString MessageFromUtf8(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void ReportError(const QString& message) noexcept {
+    try {
+        const QString text = WithFinalPeriod(message);
+        if (const ErrorReporter& reporter = CurrentReporter())
+            reporter(text);
+        else
+            ShowMessageBox(text);
+    } catch (...) {
+        // Nothing is left to tell the user with; keep the program running.
+    }
+}
+
+void ReportCurrentException() noexcept {
+    try {
+        throw;
+    } catch (const ConversionError& e) {
+        ReportError(MessageFromUtf8(e.message()));
+    } catch (const std::bad_alloc&) {
+        ReportError(QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        ReportError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unknown error"));
+    }
+}
+
+MervaloApplication::MervaloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool MervaloApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+}
+
+}  // namespace mervalo

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The application's error report. Qt's GUI libraries are built without exception
+// support, so no exception may unwind through them: every handler body runs inside
+// Guarded(), which catches whatever escapes and hands its message to ReportError().
+// ReportError() appends a final period and passes the text to the current reporter:
+// by default a modal critical box captioned with the application's name; tests
+// install their own so that no box blocks them.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+namespace mervalo {
+
+/// Receives the finished text of one error report (final period already added).
+using ErrorReporter = std::function<void(const QString& text)>;
+
+/// Replaces the reporter; an empty function restores the default message box.
+void SetErrorReporter(ErrorReporter reporter);
+
+/// `message` with a "." appended unless it already ends in one.
+QString WithFinalPeriod(const QString& message);
+
+/// Core messages are UTF-8 and may echo raw input: invalid bytes become U+FFFD and an
+/// embedded NUL is kept as a character instead of ending the text.
+QString MessageFromUtf8(std::string_view bytes);
+
+/// Shows `message` through the current reporter. Never throws.
+void ReportError(const QString& message) noexcept;
+
+/// Reports the exception being handled; call only inside a catch block.
+void ReportCurrentException() noexcept;
+
+/// Runs `body`; an exception abandons the rest of it and is reported. Returns
+/// whether the body ran to its end.
+template <class Body>
+bool Guarded(Body&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+}
+
+/// The application object: its notify() is the last safety net that reports an
+/// exception a handler let escape instead of letting it unwind through Qt.
+class MervaloApplication : public QApplication {
+public:
+    MervaloApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace mervalo

@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+using namespace mervalo;
+
+namespace {
+
+constexpr int kListItemPixels = 13;  // the item height the lists are laid out for
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
+                        const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The calculator's two-state glyph: a small keypad, greyed by Qt when disabled.
+QIcon CalculatorIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(QColor(220, 220, 210));
+    p.drawRect(2, 0, 11, 15);
+    p.fillRect(4, 2, 8, 3, QColor(90, 140, 90));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) p.fillRect(4 + 3 * col, 7 + 3 * row, 2, 2, Qt::black);
+    return QIcon(pixmap);
+}
+
+// The window icon: a ruler with a conversion arrow.
+QIcon WindowIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 50, 20), 1));
+    p.setBrush(QColor(240, 200, 80));
+    p.drawRect(QRectF(2.5, 18.5, 27, 10));
+    for (int x = 5; x < 29; x += 3) p.drawLine(QPointF(x + 0.5, 18.5), QPointF(x + 0.5, x % 2 ? 22.5 : 24.5));
+    p.setPen(QPen(QColor(30, 80, 160), 2.5));
+    p.drawLine(QPointF(5, 9), QPointF(25, 9));
+    p.drawLine(QPointF(25, 9), QPointF(20, 4));
+    p.drawLine(QPointF(25, 9), QPointF(20, 14));
+    return QIcon(pixmap);
+}
+
+void PresetKoreanInput(QWidget* widget) {
+    widget->setAttribute(Qt::WA_InputMethodEnabled, true);
+    widget->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint),
+      decimalSeparator_(QLocale::system().decimalPoint().toUtf8().toStdString()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
+    setWindowIcon(WindowIcon());
+    setFont(KoreanFont(GulimFamilies(), 13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+
+    CreateControls();
+    CreateCategoryButtons();
+    CreateMenu();
+    SetTabOrders();
+
+    // Fixed size: the client area plus the menu bar above it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - QRect(QPoint(), frameSize()).center());
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(ClientArea);
+
+    Bevel3 = new QFrame(ClientArea);
+    Bevel3->setObjectName(QStringLiteral("Bevel3"));
+    Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel3->setGeometry(224, 56, 361, 377);
+
+    Panel1 = MakePanel(ClientArea, "Panel1", {232, 120, 345, 305}, QFrame::Raised);
+    ListBox1 = new UnitListBox(Panel1);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 8, 161, 289);
+    ListBox2 = new UnitListBox(Panel1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(176, 8, 161, 289);
+    // As close to the 13-pixel rows as the font's line allows without clipping a glyph.
+    const int rowHeight = std::max(kListItemPixels, ListBox1->fontMetrics().height());
+    for (UnitListBox* list : {ListBox1, ListBox2}) {
+        list->SetRowHeight(rowHeight);
+        PresetKoreanInput(list);
+        connect(list, &UnitListBox::Click, this, &TForm1::ListBox1Click);
+    }
+
+    Panel2 = MakePanel(ClientArea, "Panel2", {232, 64, 345, 49}, QFrame::Raised);
+    Label1 = MakeLabel(Panel2, "Label1", {8, 8, 69, 13}, QStringLiteral("변환전의 값"));
+    Label2 = MakeLabel(Panel2, "Label2", {176, 8, 69, 13}, QStringLiteral("변환후의 값"));
+    for (QLabel* label : {Label1, Label2}) label->setMinimumWidth(label->sizeHint().width());
+    Edit1 = new QLineEdit(Panel2);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 24, 161, 21);
+    Edit1->setAcceptDrops(false);
+    Edit1->installEventFilter(this);
+    Edit2 = new ResultEdit(Panel2);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(176, 24, 161, 21);
+    for (QLineEdit* edit : {Edit1, static_cast<QLineEdit*>(Edit2)}) {
+        edit->setTextMargins(0, 0, 0, 0);
+        PresetKoreanInput(edit);
+    }
+
+    Panel3 = MakePanel(ClientArea, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
+    Label3 = MakeLabel(Panel3, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
+    Label3->setFont(KoreanFont(GulimCheFamilies(), 29, true));
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BtnExit = MakeButton(Panel3, QStringLiteral("BtnExit"), {280, 8, 73, 28},
+                         QStringLiteral("종료(&X)"));
+    BtnExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(BtnExit, &QPushButton::clicked, this, &TForm1::BtnExitClick);
+    BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
+                         QStringLiteral("계산기"));
+    BitBtn1->setIcon(CalculatorIcon());
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::MenuCalculatorClick);
+
+    Panel4 = MakePanel(ClientArea, "Panel4", {8, 8, 209, 41}, QFrame::Raised);
+    Label4 = MakeLabel(Panel4, "Label4", {24, 8, 161, 27}, QStringLiteral("도량형 선택"));
+    Label4->setFont(KoreanFont(GulimCheFamilies(), 27, true));
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    PnlCategory = MakePanel(ClientArea, "PnlCategory", {8, 56, 209, 377}, QFrame::Sunken);
+}
+
+void TForm1::CreateCategoryButtons() {
+    static constexpr int kColumnLeft[] = {8, 72, 136};
+    const auto place = [](int index) {  // index = tag - 1
+        return QRect(kColumnLeft[index % 3], 8 + 24 * (index / 3), 65, 25);
+    };
+    for (const QuantityCategory& category : Categories()) {
+        QPushButton* button = MakeButton(PnlCategory, FromUtf8(category.button),
+                                         place(category.id - 1), FromUtf8(category.caption));
+        button->setProperty("Tag", category.id);
+        connect(button, &QPushButton::clicked, this, [this, button] { OneOfButtonClick(button); });
+        categoryButtons_[static_cast<std::size_t>(category.id - 1)] = button;
+    }
+    Button1 = MakeButton(PnlCategory, QStringLiteral("Button1"), place(43),
+                         QStringLiteral("예    비"));
+    Button2 = MakeButton(PnlCategory, QStringLiteral("Button2"), place(44),
+                         QStringLiteral("예    비"));
+    for (QPushButton* spare : {Button1, Button2}) {
+        spare->setProperty("Tag", 0);
+        spare->setEnabled(false);
+    }
+}
+
+void TForm1::CreateMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    const auto submenu = [bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+
+    F1 = submenu("F1", QStringLiteral("파일(&F)"));
+    X1 = item(F1, "X1", QStringLiteral("종료(&X)"));
+    connect(X1, &QAction::triggered, this, &TForm1::BtnExitClick);
+
+    N1 = submenu("N1", QStringLiteral("유틸리티"));
+    N2 = item(N1, "N2", QStringLiteral("계산기"));
+    connect(N2, &QAction::triggered, this, &TForm1::MenuCalculatorClick);
+    MenuViewConstTable = item(N1, "MenuViewConstTable", QStringLiteral("상수 테이블"));
+    connect(MenuViewConstTable, &QAction::triggered, this, &TForm1::MenuViewConstTableClick);
+    MenuMagnitude = item(N1, "MenuMagnitude", QStringLiteral("접두어 크기"));
+    connect(MenuMagnitude, &QAction::triggered, this, &TForm1::MenuMagnitudeClick);
+
+    H1 = submenu("H1", QStringLiteral("도움말(&H)"));
+    N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    N4 = H1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    N5 = item(H1, "N5", QStringLiteral("이 프로그램은..."));
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+}
+
+void TForm1::SetTabOrders() {
+    // Panels in their order (Panel1, Panel2, Panel3, Panel4 has no control,
+    // PnlCategory), the controls of each panel in theirs.
+    std::vector<QWidget*> chain = {ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1};
+    chain.insert(chain.end(), categoryButtons_.begin(), categoryButtons_.end());
+    chain.push_back(Button1);
+    chain.push_back(Button2);
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+QPushButton* TForm1::CategoryButton(int id) const {
+    return categoryButtons_.at(static_cast<std::size_t>(id - 1));
+}
+
+int TForm1::RunModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    activateWindow();
+    FormActivate();
+    return result;
+}
+
+// ---- Handlers --------------------------------------------------------------------
+
+void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QString& caption) {
+    ListBox1->clear();
+    ListBox2->clear();
+    for (int pos = 0; pos <= count; ++pos) {
+        const QString label = FromUtf8(entries[static_cast<std::size_t>(pos)].label);
+        ListBox1->addItem(label);
+        ListBox2->addItem(label);
+    }
+    ListBox1->setCurrentRow(0);
+    ListBox2->setCurrentRow(0);
+    Label3->setText(caption);
+    // Longer captions grow the heading rightwards, as a self-sizing label does.
+    Label3->resize(std::max(125, Label3->sizeHint().width()), Label3->height());
+}
+
+void TForm1::FormCreate() {
+    Guarded([this] {
+        const QuantityCategory& length = Category(1);
+        ListBoxInit(length.entries, EntryCount(1) - 1, CategoryButton(1)->text());
+        CurrentCategory = 1;
+        Edit2->setText(RatioXfer(length.entries, 0, 0));
+    });
+}
+
+void TForm1::FormActivate() {
+    Guarded([this] {
+        Edit1->setText(QStringLiteral("1"));
+        // The focus is often already in Edit1 (it was there when a dialog opened); select
+        // as a move into the field would.
+        if (Edit1->hasFocus())
+            Edit1Enter();
+        else
+            FocusInput();
+    });
+}
+
+void TForm1::Edit1Enter() {
+    Guarded([this] {
+        Edit1->setSelection(0, static_cast<int>(Edit1->text().size()));
+    });
+}
+
+void TForm1::Edit1KeyPress(QChar& key) {
+    Guarded([&] {
+        if (key != QChar(u'\r')) return;
+        Recompute();
+        Edit1Enter();
+        FocusInput();
+    });
+}
+
+void TForm1::OneOfButtonClick(QObject* sender) {
+    Guarded([&] {
+        const int id = sender->property("Tag").toInt();
+        const QuantityCategory& category = Category(id);
+        CurrentCategory = id;
+        const QString caption = CategoryButton(id)->text();
+        if (category.kind == CategoryKind::Ratio) {
+            ListBoxInit(category.entries, EntryCount(id) - 1, caption);
+            Edit2->setText(RatioXfer(category.entries, 0, 0));
+            if (id >= 39) FocusInput();
+        } else {
+            ListBoxInit(category.entries, EntryCount(id) - 1, caption);
+            if (!Edit1->text().isEmpty()) {
+                State.LastInput = ParseDecimal(InputText(), decimalSeparator_);
+                Edit2->setText(TempXfer(0, 0));
+                FocusInput();
+            } else {
+                Edit2->clear();
+            }
+        }
+    });
+}
+
+void TForm1::ListBox1Click() {
+    Guarded([this] { Recompute(); });
+}
+
+void TForm1::BtnExitClick() {
+    Guarded([this] { close(); });
+}
+
+void TForm1::MenuCalculatorClick() {}
+void TForm1::MenuViewConstTableClick() {}
+void TForm1::MenuMagnitudeClick() {}
+void TForm1::N3Click() {}
+void TForm1::N5Click() {}
+
+// ---- Steps shared by the handlers ------------------------------------------------
+
+void TForm1::Recompute() {
+    const int from = ListBox1->SelectedPosition();
+    const int to = ListBox2->SelectedPosition();
+    const QuantityCategory& category = Category(CurrentCategory);
+    if (category.kind == CategoryKind::Ratio) {
+        Edit2->setText(RatioXfer(category.entries, from, to));
+    } else if (!Edit1->text().isEmpty()) {
+        State.LastInput = ParseDecimal(InputText(), decimalSeparator_);
+        Edit2->setText(TempXfer(from, to));
+    } else {
+        Edit2->clear();
+    }
+    FocusInput();
+}
+
+void TForm1::FocusInput() {
+    if (Edit1->hasFocus()) return;
+    Edit1->setFocus(Qt::OtherFocusReason);
+    // In an inactive window the focus only arrives with the window's activation.
+    enterPending_ = !Edit1->hasFocus();
+}
+
+std::string TForm1::InputText() const { return Edit1->text().toStdString(); }
+
+QString TForm1::RatioXfer(std::span<const UnitEntry> entries, int from, int to) {
+    return FromUtf8(UnitXfer(entries, from, to, InputText(), State, decimalSeparator_));
+}
+
+QString TForm1::TempXfer(int from, int to) {
+    return FromUtf8(TempCompute(from, to, State, decimalSeparator_));
+}
+
+// ---- Events ----------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QChar carriageReturn(u'\r');
+                Edit1KeyPress(carriageReturn);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            // Coming back from another program or a closed menu is no move into the
+            // field and keeps the user's selection.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool returning =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (!returning || enterPending_) {
+                enterPending_ = false;
+                Edit1Enter();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // Once the window is on the screen, as a first activation.
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        FormActivate();
+    });
+}

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// The main window, TForm1: 43 category buttons on the left, the category heading,
+// the input field Edit1 and result field Edit2, and two unit lists (ListBox1 = the
+// unit converted from, ListBox2 = the unit converted to).
+//
+// Data flow: a category button, a list click or Enter in Edit1 runs one handler. The
+// handler reads Edit1's text and the two lists' selected positions, calls the core
+// (UnitXfer for ratio categories, ParseDecimal + TempCompute for temperature) with
+// the current category's entries, and writes the returned text into Edit2. The
+// window owns the state: CurrentCategory and the core's ConversionState (LastInput,
+// LastResult). Every handler body runs under Guarded(), so a failure abandons the
+// rest of that handler and reaches the application's error report.
+//
+// Activation: Qt's activation event also fires when the user comes back from another
+// program, so the window runs FormActivate itself: once after it is first shown, and
+// after each of its own modal dialogs, which must be run through RunModal().
+#pragma once
+
+#include "Unit2.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <span>
+
+class QAction;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace mervalo {
+class ResultEdit;
+class UnitListBox;
+}  // namespace mervalo
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Size of the client area (below the menu bar) in pixels.
+    static constexpr int kClientWidth = 592;
+    static constexpr int kClientHeight = 438;
+    /// Number of buttons on PnlCategory: the 43 categories and two spares.
+    static constexpr int kButtonCount = 45;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// Runs one of this window's own modal dialogs (created with this window as
+    /// parent) and, when it closes, re-activates the window and runs FormActivate,
+    /// so the input field reads "1" again with the focus. Returns exec()'s result.
+    int RunModal(QDialog& dialog);
+
+    /// The category button with tag `id` (1..43).
+    QPushButton* CategoryButton(int id) const;
+
+    // Controls, named as their object names.
+    QWidget* ClientArea;
+    QFrame* Bevel3;
+    QFrame* Panel1;
+    mervalo::UnitListBox* ListBox1;
+    mervalo::UnitListBox* ListBox2;
+    QFrame* Panel2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    mervalo::ResultEdit* Edit2;
+    QFrame* Panel3;
+    QLabel* Label3;
+    QPushButton* BtnExit;
+    QPushButton* BitBtn1;
+    QFrame* Panel4;
+    QLabel* Label4;
+    QFrame* PnlCategory;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    // The main menu.
+    QMenu* F1;
+    QAction* X1;
+    QMenu* N1;
+    QAction* N2;
+    QAction* MenuViewConstTable;
+    QAction* MenuMagnitude;
+    QMenu* H1;
+    QAction* N3;
+    QAction* N4;
+    QAction* N5;
+
+    // State.
+    int CurrentCategory = 1;
+    mervalo::ConversionState State;  ///< LastInput and LastResult of the last conversion
+    long double LastInput() const { return State.LastInput; }
+    long double LastResult() const { return State.LastResult; }
+
+public slots:
+    // Handlers.
+    void ListBoxInit(std::span<const mervalo::UnitEntry> entries, int count,
+                     const QString& caption);
+    void FormCreate();
+    void FormActivate();
+    void Edit1Enter();
+    void Edit1KeyPress(QChar& key);
+    void OneOfButtonClick(QObject* sender);
+    void ListBox1Click();
+    void BtnExitClick();
+
+    // Handlers of the utility and help menus; their features are added separately.
+    void MenuCalculatorClick();
+    void MenuViewConstTableClick();
+    void MenuMagnitudeClick();
+    void N3Click();
+    void N5Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateCategoryButtons();
+    void CreateMenu();
+    void SetTabOrders();
+    // The steps of ListBox1Click, unguarded so Edit1KeyPress can share them.
+    void Recompute();
+    // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.
+    void FocusInput();
+    std::string InputText() const;
+    QString RatioXfer(std::span<const mervalo::UnitEntry> entries, int from, int to);
+    QString TempXfer(int from, int to);
+
+    std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
+    std::string decimalSeparator_;
+    bool shownOnce_ = false;
+    // Edit1 was given the focus while the window was inactive: the focus arrives
+    // with the window's activation, and that arrival is Edit1's enter.
+    bool enterPending_ = false;
+};

@@ -2,6 +2,7 @@
 #include "Controls.h"
 
 #include <QDrag>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -71,6 +72,20 @@ void UnitListBox::keyPressEvent(QKeyEvent* event) {
     const int before = SelectedPosition();
     QListWidget::keyPressEvent(event);
     if (SelectedPosition() != before) emit Click();
+}
+
+void UnitListBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Hangul typed through the input method searches the list like a typed letter.
+    const int before = SelectedPosition();
+    QListWidget::inputMethodEvent(event);
+    if (SelectedPosition() != before) emit Click();
+}
+
+void UnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    // The view turns input methods off for rows it cannot edit; the lists keep them on
+    // so Hangul reaches the search by typing.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
 QMimeData* ResultDragData(const QString& text) {

@@ -1,0 +1,558 @@
+// SPDX-License-Identifier: MIT
+// The main window driven with real mouse and key events on the offscreen platform:
+// start-up state, conversions, failures, focus moves, layout, menu and the result drag.
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Unit1.h"
+
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace mervalo;
+
+namespace {
+
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+    return texts;
+}
+
+QStringList CatalogueLabels(int id) {
+    QStringList labels;
+    for (std::string_view label : Labels(id))
+        labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    return labels;
+}
+
+QString CatalogueCaption(int id) {
+    const std::string_view caption = Caption(id);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+void ClickRow(UnitListBox* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void TypeInput(TForm1& form, const QString& text) {
+    form.Edit1->selectAll();
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(form.Edit1, text);
+}
+
+}  // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void stateRightAfterStart();
+    void enterConverts_data();
+    void enterConverts();
+    void listClickConverts();
+    void hangulTypedInListSelectsAndConverts();
+    void temperatureButtonRightAfterStartShowsInput();
+    void unreadableInputIsReportedAndKeepsResult_data();
+    void unreadableInputIsReportedAndKeepsResult();
+    void overflowIsReportedAndKeepsResult();
+    void pressureShowsItsEntriesWithAtmSelected();
+    void categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data();
+    void categoryButtonMovesFocusOnlyForLastFiveAndTemperature();
+    void emptyInputEmptiesResult_data();
+    void emptyInputEmptiesResult();
+    void everyCategoryFillsBothListsWithOneSelection();
+    void dialogClosingRestoresInputButKeepsResult();
+    void exitButtonAndMenuItemCloseWindow_data();
+    void exitButtonAndMenuItemCloseWindow();
+    void windowHasFixedClientAreaAndCaption();
+    void controlsSitAtTheirGeometry_data();
+    void controlsSitAtTheirGeometry();
+    void categoryButtonsFormGridWithTagsAndTabOrder();
+    void menuHasItemsInOrder();
+    void resultDragCarriesText();
+    void pressOnResultStartsDragWithoutTakingFocus();
+    void noControlAcceptsDrops();
+    void koreanInputPresetOnListsAndFields();
+    void listFontCoversEveryLabel();
+
+private:
+    // A shown, activated window after its first FormActivate.
+    std::unique_ptr<TForm1> StartedForm();
+    QStringList reports_;
+};
+
+void TForm1Test::init() {
+    reports_.clear();
+    SetErrorReporter([this](const QString& text) { reports_ << text; });
+}
+
+void TForm1Test::cleanup() { SetErrorReporter({}); }
+
+std::unique_ptr<TForm1> TForm1Test::StartedForm() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
+    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
+    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
+    return form;
+}
+
+void TForm1Test::stateRightAfterStart() {
+    auto form = StartedForm();
+    QCOMPARE(ListTexts(form->ListBox1), CatalogueLabels(1));
+    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(1));
+    QCOMPARE(form->ListBox1->count(), 27);
+    QCOMPARE(form->ListBox1->SelectedPosition(), 0);
+    QCOMPARE(form->ListBox2->SelectedPosition(), 0);
+    QCOMPARE(form->ListBox1->selectedItems().first()->text(), QStringLiteral("nm"));
+    QCOMPARE(form->Label3->text(), QStringLiteral("길이"));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->Edit2->text(), QString());
+    QCOMPARE(form->CurrentCategory, 1);
+    QCOMPARE(form->LastInput(), 0.0L);
+    QCOMPARE(form->LastResult(), 0.0L);
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::enterConverts_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nm->nm with Return") << 0 << 0 << "1" << int(Qt::Key_Return) << "1";
+    QTest::newRow("meter->inch with keypad Enter") << 4 << 6 << "1" << int(Qt::Key_Enter) << "39.37008";
+    QTest::newRow("km->mile") << 5 << 10 << "2.5" << int(Qt::Key_Return) << "1.553428";
+    QTest::newRow("blank is not empty") << 4 << 6 << " 3 " << int(Qt::Key_Return) << "118.1102";
+}
+
+void TForm1Test::enterConverts() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, input);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    auto form = StartedForm();
+    form->ListBox1->setCurrentRow(from);
+    form->ListBox2->setCurrentRow(to);
+    form->Edit1->setFocus();
+    TypeInput(*form, input);
+    QTest::keyClick(form->Edit1, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(form->Edit2->text(), expected);
+    QCOMPARE(form->Edit1->selectedText(), input);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->LastInput(), ParseDecimal(input.toStdString()));
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::listClickConverts() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);  // meter
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));  // meter -> nm
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    ClickRow(form->ListBox2, 6);  // inch
+    QCOMPARE(form->ListBox2->selectedItems().first()->text(), QStringLiteral("inch"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    // Clicking the row already selected converts again.
+    TypeInput(*form, QStringLiteral("2"));
+    ClickRow(form->ListBox2, 6);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("78.74016"));
+    // Arrow keys in a list move the selection and convert like a click.
+    form->ListBox2->setFocus();
+    QTest::keyClick(form->ListBox2, Qt::Key_Down);
+    QCOMPARE(form->ListBox2->SelectedPosition(), 7);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("6.56168"));  // 2 meter in feet
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::hangulTypedInListSelectsAndConverts() {
+    auto form = StartedForm();
+    const int fermi = static_cast<int>(CatalogueLabels(1).indexOf(QStringLiteral("페르미")));
+    QVERIFY(fermi > 0);
+    form->ListBox2->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("페"));
+    QApplication::sendEvent(form->ListBox2, &commit);
+    QCOMPARE(form->ListBox2->SelectedPosition(), fermi);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1000000"));  // 1 nm in fermi
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+}
+
+void TForm1Test::temperatureButtonRightAfterStartShowsInput() {
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
+    QCOMPARE(form->CurrentCategory, kTemperatureCategory);
+    QCOMPARE(ListTexts(form->ListBox1),
+             (QStringList{"섭씨[C]", "화씨[F]", "절대[K]", "랭킨[R]"}));
+    QCOMPARE(form->Label3->text(), QStringLiteral("온도"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    // 100 degrees Celsius in Fahrenheit through a list click.
+    TypeInput(*form, QStringLiteral("100"));
+    ClickRow(form->ListBox2, 1);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("212"));
+    QCOMPARE(form->LastResult(), 212.0L);
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::unreadableInputIsReportedAndKeepsResult_data() {
+    QTest::addColumn<int>("button");  // 0: press Enter instead
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Enter") << 0 << "길이";
+    QTest::newRow("area button") << 2 << "면적";
+    QTest::newRow("temperature button") << int(kTemperatureCategory) << "온도";
+}
+
+void TForm1Test::unreadableInputIsReportedAndKeepsResult() {
+    QFETCH(int, button);
+    QFETCH(QString, heading);
+    auto form = StartedForm();
+    form->ListBox1->setCurrentRow(4);
+    form->ListBox2->setCurrentRow(6);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    TypeInput(*form, QStringLiteral("abc"));
+    if (button == 0)
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+    else
+        QTest::mouseClick(form->CategoryButton(button), Qt::LeftButton);
+    QCOMPARE(reports_, QStringList{"'abc' is not a valid floating point value."});
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("abc"));
+    QCOMPARE(form->Label3->text(), heading);
+    QCOMPARE(form->CurrentCategory, button == 0 ? 1 : button);
+    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(form->CurrentCategory));
+    QCOMPARE(form->LastInput(), 1.0L);
+    if (button == 0) QVERIFY(!form->Edit1->hasSelectedText());  // the select-all did not run
+}
+
+void TForm1Test::overflowIsReportedAndKeepsResult() {
+    auto form = StartedForm();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    form->ListBox1->setCurrentRow(4);  // meter
+    form->ListBox2->setCurrentRow(0);  // nm: a billion times larger
+    TypeInput(*form, QStringLiteral("1E4930"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(reports_, QStringList{"Floating point overflow."});
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(form->LastInput(), 1E4930L);
+    // The window carries on.
+    TypeInput(*form, QStringLiteral("1"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));
+}
+
+void TForm1Test::pressureShowsItsEntriesWithAtmSelected() {
+    auto form = StartedForm();
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
+    QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
+    QCOMPARE(form->ListBox1->count(), 23);
+    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(12));
+    for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("atm"));
+    }
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+}
+
+void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("focusToInput");
+    QTest::newRow("자기장") << "자기장" << true;
+    QTest::newRow("흡수선량") << "흡수선량" << true;
+    QTest::newRow("길이") << "길이" << false;
+    QTest::newRow("인덕턴스") << "인덕턴스" << false;
+    QTest::newRow("온도") << "온도" << true;
+}
+
+void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
+    QFETCH(QString, caption);
+    QFETCH(bool, focusToInput);
+    auto form = StartedForm();
+    QPushButton* button = nullptr;
+    for (int id = 1; id <= kCategoryCount; ++id)
+        if (form->CategoryButton(id)->text() == caption) button = form->CategoryButton(id);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget* expected = focusToInput ? static_cast<QWidget*>(form->Edit1) : button;
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
+    if (focusToInput) QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+}
+
+void TForm1Test::emptyInputEmptiesResult_data() {
+    QTest::addColumn<int>("category");
+    QTest::newRow("length") << 1;
+    QTest::newRow("temperature") << int(kTemperatureCategory);
+    QTest::newRow("magnetic field") << 39;
+}
+
+void TForm1Test::emptyInputEmptiesResult() {
+    QFETCH(int, category);
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    form->Edit1->setFocus();
+    TypeInput(*form, QString());
+    ClickRow(form->ListBox2, 1);
+    QCOMPARE(form->Edit2->text(), QString());
+    QVERIFY(reports_.isEmpty());
+    // A category button with the empty input empties it too.
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
+    QCOMPARE(form->Edit2->text(), QString());
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::everyCategoryFillsBothListsWithOneSelection() {
+    auto form = StartedForm();
+    for (int id = 1; id <= kCategoryCount; ++id) {
+        QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
+        QCOMPARE(form->CurrentCategory, id);
+        QCOMPARE(form->Label3->text(), CatalogueCaption(id));
+        // The heading grows with a long caption instead of cutting it.
+        QVERIFY(form->Label3->width() >= form->Label3->sizeHint().width());
+        for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+            QCOMPARE(ListTexts(list), CatalogueLabels(id));
+            QCOMPARE(list->selectedItems().size(), 1);
+            QCOMPARE(list->SelectedPosition(), 0);
+        }
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    }
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::dialogClosingRestoresInputButKeepsResult() {
+    auto form = StartedForm();
+    TypeInput(*form, QStringLiteral("5"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QDialog dialog(form.get());
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    QTimer::singleShot(10000, &dialog, &QDialog::reject);  // never leave it open
+    QCOMPARE(form->RunModal(dialog), int(QDialog::Accepted));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+}
+
+void TForm1Test::exitButtonAndMenuItemCloseWindow_data() {
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("button") << false;
+    QTest::newRow("menu item") << true;
+}
+
+void TForm1Test::exitButtonAndMenuItemCloseWindow() {
+    QFETCH(bool, menu);
+    auto form = StartedForm();
+    if (menu)
+        form->X1->trigger();
+    else
+        QTest::mouseClick(form->BtnExit, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+}
+
+void TForm1Test::windowHasFixedClientAreaAndCaption() {
+    auto form = StartedForm();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
+    QCOMPARE(form->centralWidget(), form->ClientArea);
+    QCOMPARE(form->ClientArea->size(), QSize(592, 438));
+    QCOMPARE(form->ClientArea->y(), form->menuBar()->height());
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->size(), QSize(592, 438 + form->menuBar()->height()));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->font().pixelSize(), 13);
+    QCOMPARE(form->Label3->font().pixelSize(), 29);
+    QVERIFY(form->Label3->font().bold());
+    QCOMPARE(form->Label4->font().pixelSize(), 27);
+}
+
+void TForm1Test::controlsSitAtTheirGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
+                            << geometry << QString::fromUtf8(text);
+    };
+    row("Bevel3", "ClientArea", {224, 56, 361, 377});
+    row("Panel1", "ClientArea", {232, 120, 345, 305});
+    row("ListBox1", "Panel1", {8, 8, 161, 289});
+    row("ListBox2", "Panel1", {176, 8, 161, 289});
+    row("Panel2", "ClientArea", {232, 64, 345, 49});
+    row("Label1", "Panel2", {8, 8, 69, 13}, "변환전의 값");
+    row("Label2", "Panel2", {176, 8, 69, 13}, "변환후의 값");
+    row("Edit1", "Panel2", {8, 24, 161, 21}, "1");
+    row("Edit2", "Panel2", {176, 24, 161, 21});
+    row("Panel3", "ClientArea", {224, 8, 361, 41});
+    row("BtnExit", "Panel3", {280, 8, 73, 28}, "종료(&X)");
+    row("BitBtn1", "Panel3", {200, 8, 75, 28}, "계산기");
+    row("Panel4", "ClientArea", {8, 8, 209, 41});
+    row("Label4", "Panel4", {24, 8, 161, 27}, "도량형 선택");
+    row("PnlCategory", "ClientArea", {8, 56, 209, 377});
+}
+
+void TForm1Test::controlsSitAtTheirGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto form = StartedForm();
+    auto* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    // Labels may be wider than laid out so that no text is cut.
+    if (qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QVERIFY(widget->width() >= geometry.width());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), text);
+}
+
+void TForm1Test::categoryButtonsFormGridWithTagsAndTabOrder() {
+    auto form = StartedForm();
+    const QList<QPushButton*> buttons =
+        form->PnlCategory->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(buttons.size(), TForm1::kButtonCount);
+    const auto expectedRect = [](int index) {
+        return QRect(8 + 64 * (index % 3), 8 + 24 * (index / 3), 65, 25);
+    };
+    for (const QuantityCategory& category : Categories()) {
+        QPushButton* button = form->findChild<QPushButton*>(
+            QString::fromLatin1(category.button.data(), static_cast<qsizetype>(category.button.size())));
+        QVERIFY2(button, category.button.data());
+        QCOMPARE(button, form->CategoryButton(category.id));
+        QCOMPARE(button->property("Tag").toInt(), category.id);
+        QCOMPARE(button->text(), CatalogueCaption(category.id));
+        QCOMPARE(button->geometry(), expectedRect(category.id - 1));
+        QVERIFY(button->isEnabled());
+    }
+    for (QPushButton* spare : {form->Button1, form->Button2}) {
+        QCOMPARE(spare->text(), QStringLiteral("예    비"));
+        QVERIFY(!spare->isEnabled());
+    }
+    QCOMPARE(form->Button1->geometry(), expectedRect(43));
+    QCOMPARE(form->Button2->geometry(), expectedRect(44));
+
+    // Tab order: the panels' controls in turn, then the buttons by tag.
+    QList<QWidget*> expected = {form->ListBox1, form->ListBox2, form->Edit1, form->Edit2,
+                                form->BtnExit, form->BitBtn1};
+    for (int id = 1; id <= kCategoryCount; ++id) expected << form->CategoryButton(id);
+    expected << form->Button1 << form->Button2;
+    QList<QWidget*> chain;
+    QWidget* w = form->ListBox1;
+    do {
+        if (expected.contains(w)) chain << w;
+        w = w->nextInFocusChain();
+    } while (w != form->ListBox1 && chain.size() <= expected.size());
+    QCOMPARE(chain, expected);
+}
+
+void TForm1Test::menuHasItemsInOrder() {
+    auto form = StartedForm();
+    const auto names = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (const QAction* a : actions) list << a->objectName() + u'=' + a->text();
+        return list;
+    };
+    QCOMPARE(names(form->menuBar()->actions()),
+             (QStringList{"F1=파일(&F)", "N1=유틸리티", "H1=도움말(&H)"}));
+    QCOMPARE(names(form->F1->actions()), (QStringList{"X1=종료(&X)"}));
+    QCOMPARE(names(form->N1->actions()),
+             (QStringList{"N2=계산기", "MenuViewConstTable=상수 테이블",
+                          "MenuMagnitude=접두어 크기"}));
+    QCOMPARE(names(form->H1->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
+    QVERIFY(form->N4->isSeparator());
+    QCOMPARE(form->findChild<QMenu*>(QStringLiteral("H1")), form->H1);
+    QCOMPARE(form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
+    // The features behind these come separately; for now they do nothing and fail nowhere.
+    for (QAction* action : {form->N2, form->MenuViewConstTable, form->MenuMagnitude, form->N3, form->N5})
+        action->trigger();
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QVERIFY(reports_.isEmpty());
+}
+
+void TForm1Test::resultDragCarriesText() {
+    const std::unique_ptr<QMimeData> data(ResultDragData(QStringLiteral("39.37008")));
+    QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
+    QCOMPARE(data->text(), QStringLiteral("39.37008"));
+}
+
+void TForm1Test::pressOnResultStartsDragWithoutTakingFocus() {
+    auto form = StartedForm();
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QSignalSpy drags(form->Edit2, &ResultEdit::DragStarting);
+    // The offscreen platform ends a drag at once, so this does not block.
+    QTest::mousePress(form->Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(form->Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(drags.size(), 1);
+    QCOMPARE(drags.first().first().toString(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    // The keyboard still reaches the result.
+    QVERIFY(form->Edit2->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!form->Edit2->isReadOnly());
+}
+
+void TForm1Test::noControlAcceptsDrops() {
+    auto form = StartedForm();
+    QVERIFY(!form->acceptDrops());
+    for (QWidget* w : form->findChildren<QWidget*>()) QVERIFY2(!w->acceptDrops(), qPrintable(w->objectName()));
+}
+
+void TForm1Test::koreanInputPresetOnListsAndFields() {
+    auto form = StartedForm();
+    for (QWidget* w : {static_cast<QWidget*>(form->ListBox1), static_cast<QWidget*>(form->ListBox2),
+                       static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit2)}) {
+        QVERIFY(w->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(w->locale().language(), QLocale::Korean);
+    }
+}
+
+void TForm1Test::listFontCoversEveryLabel() {
+    auto form = StartedForm();
+    const QFontMetrics metrics = form->ListBox1->fontMetrics();
+    for (int id = 1; id <= kCategoryCount; ++id)
+        for (const QString& label : CatalogueLabels(id))
+            for (char32_t ch : label.toUcs4())
+                QVERIFY2(metrics.inFontUcs4(ch), qPrintable(label));
+    // Rows hold a whole line of the font and stay near the 13 pixels laid out.
+    QCOMPARE(form->ListBox1->RowHeight(), std::max(13, metrics.height()));
+    QCOMPARE(form->ListBox1->visualItemRect(form->ListBox1->item(1)).height(),
+             form->ListBox1->RowHeight());
+    QVERIFY(form->ListBox1->RowHeight() <= 15);
+}
+
+QTEST_MAIN(TForm1Test)
+#include "form_test.moc"

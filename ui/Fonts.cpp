@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 
+#include <QFontDatabase>
+
 namespace mervalo {
 
 namespace {
@@ -25,12 +27,28 @@ QStringList DotumCheFamilies() {
     return WithFallbacks({QStringLiteral("돋움체"), QStringLiteral("DotumChe")});
 }
 
+QString FirstInstalledFamily(const QStringList& families) {
+    // families() is a plain list; hasFamily() would ask fontconfig to resolve each
+    // missing name as an alias.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    return {};
+}
+
 QFont KoreanFont(const QStringList& families, int pixelSize, bool bold, bool italic) {
     QFont font;
-    font.setFamilies(families);
+    // Resolving the list once here spares Qt a fallback search per family at every
+    // font load (a visible share of start-up); fontconfig still supplies any glyph
+    // the chosen family lacks.
+    if (const QString family = FirstInstalledFamily(families); !family.isEmpty())
+        font.setFamily(family);
+    else
+        font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -18,6 +18,9 @@ QStringList GulimCheFamilies();
 /// The families tried for "돋움체".
 QStringList DotumCheFamilies();
 
+/// The first family of `families` installed on this machine, or an empty string.
+QString FirstInstalledFamily(const QStringList& families);
+
 /// A font of the given family list, `pixelSize` pixels high.
 QFont KoreanFont(const QStringList& families, int pixelSize, bool bold = false,
                  bool italic = false);

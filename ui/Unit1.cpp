@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 using namespace mervalo;
@@ -66,6 +65,19 @@ QIcon CalculatorIcon() {
     p.fillRect(4, 2, 8, 3, QColor(90, 140, 90));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) p.fillRect(4 + 3 * col, 7 + 3 * row, 2, 2, Qt::black);
+    return QIcon(pixmap);
+}
+
+// The close kind's glyph: a red cross (the style's own icon costs a PNG decode at
+// start-up).
+QIcon CloseIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(180, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
     return QIcon(pixmap);
 }
 
@@ -174,7 +186,7 @@ void TForm1::CreateControls() {
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BtnExit = MakeButton(Panel3, QStringLiteral("BtnExit"), {280, 8, 73, 28},
                          QStringLiteral("종료(&X)"));
-    BtnExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BtnExit->setIcon(CloseIcon());
     connect(BtnExit, &QPushButton::clicked, this, &TForm1::BtnExitClick);
     BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
                          QStringLiteral("계산기"));
@@ -273,11 +285,13 @@ int TForm1::RunModal(QDialog& dialog) {
 void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QString& caption) {
     ListBox1->clear();
     ListBox2->clear();
-    for (int pos = 0; pos <= count; ++pos) {
-        const QString label = FromUtf8(entries[static_cast<std::size_t>(pos)].label);
-        ListBox1->addItem(label);
-        ListBox2->addItem(label);
-    }
+    QStringList labels;
+    labels.reserve(count + 1);
+    for (int pos = 0; pos <= count; ++pos)
+        labels << FromUtf8(entries[static_cast<std::size_t>(pos)].label);
+    // One insertion per list: row by row costs a relayout per row.
+    ListBox1->addItems(labels);
+    ListBox2->addItems(labels);
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
     Label3->setText(caption);

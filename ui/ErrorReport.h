@@ -50,6 +50,7 @@ bool Guarded(Body&& body) noexcept {
 /// The application object: its notify() is the last safety net that reports an
 /// exception a handler let escape instead of letting it unwind through Qt.
 class MervaloApplication : public QApplication {
+    Q_OBJECT
 public:
     MervaloApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;

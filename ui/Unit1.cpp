@@ -51,6 +51,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
+    button->installEventFilter(parent->window());
     return button;
 }
 
@@ -257,6 +258,9 @@ void TForm1::CreateMenu() {
     N4->setObjectName(QStringLiteral("N4"));
     N5 = item(H1, "N5", QStringLiteral("이 프로그램은..."));
     connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+
+    // The drop-down menus are windows of their own and do not inherit the form's font.
+    for (QMenu* menu : {F1, N1, H1}) menu->setFont(font());
 }
 
 void TForm1::SetTabOrders() {
@@ -409,6 +413,15 @@ QString TForm1::TempXfer(int from, int to) {
 // ---- Events ----------------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && event->type() == QEvent::KeyPress) {
+        // Enter presses the focused button, as Space does (Qt only does so in dialogs).
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+        return false;
+    }
     if (watched == Edit1) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

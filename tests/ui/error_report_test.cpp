@@ -32,6 +32,7 @@ private slots:
     void echoedInputWithNulAndInvalidBytesIsShownWhole();
     void throwingReporterDoesNotEscape();
     void messageBoxHasCriticalIconOkAndApplicationCaption();
+    void exceptionEscapingEventHandlerIsReportedByApplication();
 
 private:
     QStringList reports_;
@@ -142,5 +143,29 @@ void ErrorReportTest::messageBoxHasCriticalIconOkAndApplicationCaption() {
     QVERIFY(okButton);
 }
 
-QTEST_MAIN(ErrorReportTest)
+namespace {
+// An object whose event handler lets a failure escape, as a careless handler would.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw ConversionError("Floating point overflow");
+        return QObject::event(e);
+    }
+};
+}  // namespace
+
+void ErrorReportTest::exceptionEscapingEventHandlerIsReportedByApplication() {
+    QVERIFY(qobject_cast<MervaloApplication*>(QCoreApplication::instance()));
+    ThrowingObject object;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&object, &event);
+    QCOMPARE(reports_, QStringList{"Floating point overflow."});
+}
+
+// The application object of the program itself, so its safety net is under test too.
+int main(int argc, char** argv) {
+    MervaloApplication app(argc, argv);
+    ErrorReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "error_report_test.moc"

@@ -69,10 +69,12 @@ private slots:
     void temperatureButtonRightAfterStartShowsInput();
     void unreadableInputIsReportedAndKeepsResult_data();
     void unreadableInputIsReportedAndKeepsResult();
+    void inputWithNulIsReportedWhole();
     void overflowIsReportedAndKeepsResult();
     void pressureShowsItsEntriesWithAtmSelected();
     void categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data();
     void categoryButtonMovesFocusOnlyForLastFiveAndTemperature();
+    void enterPressesFocusedButton();
     void emptyInputEmptiesResult_data();
     void emptyInputEmptiesResult();
     void everyCategoryFillsBothListsWithOneSelection();
@@ -246,6 +248,15 @@ void TForm1Test::unreadableInputIsReportedAndKeepsResult() {
     if (button == 0) QVERIFY(!form->Edit1->hasSelectedText());  // the select-all did not run
 }
 
+void TForm1Test::inputWithNulIsReportedWhole() {
+    auto form = StartedForm();
+    const QString input = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    form->Edit1->setText(input);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(reports_.size(), 1);
+    QCOMPARE(reports_.first(), u'\'' + input + QStringLiteral("' is not a valid floating point value."));
+}
+
 void TForm1Test::overflowIsReportedAndKeepsResult() {
     auto form = StartedForm();
     QTest::keyClick(form->Edit1, Qt::Key_Return);
@@ -298,6 +309,21 @@ void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
     QWidget* expected = focusToInput ? static_cast<QWidget*>(form->Edit1) : button;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
     if (focusToInput) QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+}
+
+void TForm1Test::enterPressesFocusedButton() {
+    auto form = StartedForm();
+    QPushButton* length = form->CategoryButton(1);
+    QTest::mouseClick(length, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(length));
+    form->Edit1->setText(QStringLiteral("7"));  // the button keeps the focus
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+    QTest::keyClick(form->CategoryButton(2), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form->CurrentCategory, 2);
+    QTest::keyClick(form->Button1, Qt::Key_Return);  // a disabled spare does nothing
+    QCOMPARE(form->CurrentCategory, 2);
+    QVERIFY(reports_.isEmpty());
 }
 
 void TForm1Test::emptyInputEmptiesResult_data() {

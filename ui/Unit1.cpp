@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <stdexcept>
+
 using namespace mervalo;
 
 namespace {
@@ -287,6 +289,8 @@ int TForm1::RunModal(QDialog& dialog) {
 // ---- Handlers --------------------------------------------------------------------
 
 void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QString& caption) {
+    if (count < 0 || static_cast<std::size_t>(count) >= entries.size())
+        throw std::out_of_range("ListBoxInit: count beyond the entries");
     ListBox1->clear();
     ListBox2->clear();
     QStringList labels;
@@ -344,13 +348,12 @@ void TForm1::OneOfButtonClick(QObject* sender) {
         const int id = sender->property("Tag").toInt();
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
-        const QString caption = CategoryButton(id)->text();
+        ListBoxInit(category.entries, EntryCount(id) - 1, CategoryButton(id)->text());
         if (category.kind == CategoryKind::Ratio) {
-            ListBoxInit(category.entries, EntryCount(id) - 1, caption);
             Edit2->setText(RatioXfer(category.entries, 0, 0));
+            // The last five (magnetic field to absorbed dose) hand the focus to the input.
             if (id >= 39) FocusInput();
         } else {
-            ListBoxInit(category.entries, EntryCount(id) - 1, caption);
             if (!Edit1->text().isEmpty()) {
                 State.LastInput = ParseDecimal(InputText(), decimalSeparator_);
                 Edit2->setText(TempXfer(0, 0));

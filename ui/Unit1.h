@@ -22,6 +22,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 class QAction;
 class QDialog;

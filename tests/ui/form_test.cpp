@@ -66,6 +66,7 @@ private slots:
     void enterConverts();
     void listClickConverts();
     void hangulTypedInListSelectsAndConverts();
+    void listsNeverLoseTheirSelection();
     void temperatureButtonRightAfterStartShowsInput();
     void unreadableInputIsReportedAndKeepsResult_data();
     void unreadableInputIsReportedAndKeepsResult();
@@ -198,6 +199,22 @@ void TForm1Test::hangulTypedInListSelectsAndConverts() {
     QCOMPARE(form->ListBox2->SelectedPosition(), fermi);
     QCOMPARE(form->Edit2->text(), QStringLiteral("1000000"));  // 1 nm in fermi
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+}
+
+void TForm1Test::listsNeverLoseTheirSelection() {
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
+    ClickRow(form->ListBox1, 2);
+    // Below the four rows, and Ctrl+click on the selected row.
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 250));
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      form->ListBox1->visualItemRect(form->ListBox1->item(2)).center());
+    form->ListBox1->setFocus();
+    QTest::keyClick(form->ListBox1, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(form->ListBox1->selectedItems().size(), 1);
+    QCOMPARE(form->ListBox1->SelectedPosition(), 2);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("-272"));  // 1 K in ℃, on the 273 offset
+    QVERIFY(reports_.isEmpty());
 }
 
 void TForm1Test::temperatureButtonRightAfterStartShowsInput() {
@@ -358,6 +375,7 @@ void TForm1Test::everyCategoryFillsBothListsWithOneSelection() {
         QCOMPARE(form->Label3->text(), CatalogueCaption(id));
         // The heading grows with a long caption instead of cutting it.
         QVERIFY(form->Label3->width() >= form->Label3->sizeHint().width());
+        QVERIFY(form->Label3->geometry().right() < form->BitBtn1->x());
         for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
             QCOMPARE(ListTexts(list), CatalogueLabels(id));
             QCOMPARE(list->selectedItems().size(), 1);

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#include "ConstTbl.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "KoreanFonts.h"
+#include "ProgramIcon.h"
+
+namespace mervalo {
+
+int TableMode = kTableConstants;
+
+// Display texts only; nothing computes with them, so their odd spellings and
+// units ("Bohr radus", "J/mile.K") stay as the reference sheet has them.
+// The header's leading blanks centre the words in the 210-pixel columns.
+const std::array<TableRow, 35> ConstantTable{{
+    {"                상수 명칭", "                    상수값"},
+    {"Avogadro Number", "6.024E+23 개/mole"},
+    {"Bohr magneton", "9.2732E-24 J/T"},
+    {"Bohr radus", "5.29167E-11 m"},
+    {"Boltzmann const(k)", "1.380E-23 J/K"},
+    {"Electron charge", "1.758796E+11 C/kg"},
+    {"Electron radius", "2.81777E-15 m"},
+    {"Electron rest mass", "9.1091E-31 kg"},
+    {"Elementary charge", "1.6021E-19 C"},
+    {"Euler constant(τ)", "0.577215665"},
+    {"Faraday constant", "9.6487 C/mole"},
+    {"Fine-structure const", "7.2972E-3"},
+    {"Gas constant(R)", "8.315 J/mile.K"},
+    {"", "8.315 kJ/kmole.K"},
+    {"", "8.205E-2 m³.atm/kmole.K"},
+    {"", "8.314E-2 m³.bar/kmole.K"},
+    {"", "1540 ft.lbf/lbmole.R"},
+    {"", "1.986 Btu/lbmole.R"},
+    {"Gravitational acc(g)", "9.80665 m/s²"},
+    {"", "32.174 ft/s²"},
+    {"Gravitational const", "6.673E-11 N.m²/kg²"},
+    {"", "3.439E-8 ft⁴/lbf.s⁴"},
+    {"Natural log base(e)", "2.718281828"},
+    {"Newtron rest mass", "1.67482E-27 kg"},
+    {"nuclear magneton", "5.0505E-27 J/T"},
+    {"Pi(π)", "3.141592654"},
+    {"Planck constant(h)", "6.625E-34 J.sec"},
+    {"Proton rest mass", "1.67252E-27 kg"},
+    {"Rydberg constant", "1.097373E+7 m"},
+    {"광속(진공상태)", "2.997925E+8 m/s"},
+    {"Stefan-Bolzmann(σ)", "5.6697E-8 W/(m.K²)²"},
+    {"", "0.1714E-8 Btu/hr-ft²-R⁴"},
+    {"", "1.38E-12 cal/sec-cm²-K⁴"},
+    {"Wien displ. const", "2.8978E-3 m.K"},
+    {"Zeeman splitting", "46.6858 /m.T"},
+}};
+
+// "μ" is the Greek letter mu (U+03BC). "d(deca)" is kept as the sheet writes it.
+const std::array<TableRow, 18> PrefixTable{{
+    {"              접두어 명칭", "                 접두어 값"},
+    {"a(atto)", "E-18"},
+    {"f(femto)", "E-15"},
+    {"p(pico)", "E-12"},
+    {"n(nano)", "E-09"},
+    {"μ(micro)", "E-06"},
+    {"m(mili)", "E-03"},
+    {"c(centi)", "E-02"},
+    {"d(deci)", "E-01"},
+    {"(기준값)", "E0"},
+    {"d(deca)", "E+01"},
+    {"h(hecto)", "E+02"},
+    {"k(kilo)", "E+03"},
+    {"M(mega)", "E+06"},
+    {"G(giga)", "E+09"},
+    {"T(tera)", "E+12"},
+    {"P(peta)", "E+15"},
+    {"E(exa)", "E+18"},
+}};
+
+namespace {
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+constexpr int kClientWidth = 444;
+constexpr int kClientHeight = 348;
+constexpr int kPanelHeight = 41;
+constexpr int kColumnWidth = 210;
+constexpr int kRowHeight = 18;
+
+}  // namespace
+
+TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmConst"));
+    setWindowTitle(QStringLiteral(" 테이블"));
+    setWindowIcon(ProgramIcon());
+    setFont(DialogFont(FontFace::Gulim, 13));
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, kClientWidth, kPanelHeight);
+
+    TableName = new QLabel(Panel1);
+    TableName->setObjectName(QStringLiteral("TableName"));
+    TableName->setFont(DialogFont(FontFace::Gulim, 21, true, true));
+    TableName->move(8, 8);
+
+    BtnTableChange = new QPushButton(Panel1);
+    BtnTableChange->setObjectName(QStringLiteral("BtnTableChange"));
+    BtnTableChange->setGeometry(232, 8, 99, 25);
+    BtnTableChange->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BtnTableChange->setAutoDefault(false);
+
+    BitBtn1 = new QPushButton(QStringLiteral("복귀"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(336, 8, 97, 25);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setAutoDefault(false);
+
+    ConstGrid = new QTableWidget(this);
+    ConstGrid->setObjectName(QStringLiteral("ConstGrid"));
+    ConstGrid->setGeometry(0, kPanelHeight, kClientWidth, kClientHeight - kPanelHeight);
+    ConstGrid->setColumnCount(2);
+    ConstGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ConstGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ConstGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ConstGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ConstGrid->setWordWrap(false);
+    ConstGrid->verticalHeader()->hide();
+    ConstGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ConstGrid->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    ConstGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    QHeaderView* header = ConstGrid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultSectionSize(kColumnWidth);
+    header->setMinimumSectionSize(kColumnWidth);
+    header->setStretchLastSection(false);
+    // The header texts bring their own centring blanks.
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionsClickable(false);
+    header->setFixedHeight(kRowHeight);
+    for (int column = 0; column < 2; ++column)
+        ConstGrid->setColumnWidth(column, kColumnWidth);
+
+    // Focus order: 복귀, switch, grid; the grid starts with the focus.
+    setTabOrder(BitBtn1, BtnTableChange);
+    setTabOrder(BtnTableChange, ConstGrid);
+    ConstGrid->setFocus();
+
+    connect(BtnTableChange, &QPushButton::clicked, this, &TFrmConst::BtnTableChangeClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmConst::BitBtn1Click);
+
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
+    ConstGrid->setRowCount(rows);
+    TableName->setText(title);
+    TableName->adjustSize();
+    BtnTableChange->setText(offer);
+}
+
+// Only the prefix mode shows prefixes; any other value shows the constants, which
+// agrees with the switch turning every non-prefix value into prefixes.
+void TFrmConst::FormCreate() {
+    if (TableMode != kTablePrefixes) {
+        FillRows(QStringLiteral("상수 테이블"), QStringLiteral("접두어 크기"),
+                 static_cast<int>(ConstantTable.size()) - 1);
+        ConstGrid->setHorizontalHeaderLabels(
+            {Text(ConstantTable[0].name), Text(ConstantTable[0].value)});
+        for (std::size_t r = 1; r < ConstantTable.size(); ++r) {
+            const int row = static_cast<int>(r) - 1;
+            ConstGrid->setItem(row, 0, ReadOnlyItem(Text(ConstantTable[r].name)));
+            ConstGrid->setItem(row, 1, ReadOnlyItem(Text(ConstantTable[r].value)));
+        }
+    } else {
+        FillRows(QStringLiteral("접두어 크기"), QStringLiteral("상수 테이블"),
+                 static_cast<int>(PrefixTable.size()) - 1);
+        ConstGrid->setHorizontalHeaderLabels(
+            {Text(PrefixTable[0].name), Text(PrefixTable[0].value)});
+        for (std::size_t r = 1; r < PrefixTable.size(); ++r) {
+            const int row = static_cast<int>(r) - 1;
+            ConstGrid->setItem(row, 0,
+                               ReadOnlyItem(QStringLiteral("1 ") + Text(PrefixTable[r].name)));
+            ConstGrid->setItem(row, 1,
+                               ReadOnlyItem(QStringLiteral("1.0") + Text(PrefixTable[r].value)));
+        }
+    }
+}
+
+void TFrmConst::BtnTableChangeClick() {
+    TableMode = TableMode == kTablePrefixes ? kTableConstants : kTablePrefixes;
+    ConstGrid->setFocus();
+    FormCreate();
+}
+
+void TFrmConst::BitBtn1Click() { accept(); }
+
+}  // namespace mervalo

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The reference tables dialog: physical constants or decimal prefixes in a
+// two-column read-only grid, with a button that swaps tables in place.
+//
+// The main window's menu sets `TableMode` and then creates the dialog, which
+// fills `ConstGrid` for that mode. The grid's column header is the fixed header
+// row, so a table of header + N rows has rowCount() == N: grid row r (1..N) is
+// QTableWidget row r - 1.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string_view>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace mervalo {
+
+inline constexpr int kTableConstants = 1;
+inline constexpr int kTablePrefixes = 0;
+
+/// Which table the dialog shows: kTableConstants or kTablePrefixes. Set by the menu
+/// before the dialog is created, flipped by its switch button, kept after it closes.
+extern int TableMode;
+
+/// One row of a reference table: name cell and value cell, as displayed.
+struct TableRow {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// Header (row 0) and 34 constants; an empty name continues the constant above.
+extern const std::array<TableRow, 35> ConstantTable;
+/// Header (row 0) and 17 prefixes as (prefix part, exponent part); the grid shows
+/// "1 " + prefix part and "1.0" + exponent part.
+extern const std::array<TableRow, 18> PrefixTable;
+
+class TFrmConst : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFrmConst(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* TableName;
+    QPushButton* BtnTableChange;
+    QPushButton* BitBtn1;
+    QTableWidget* ConstGrid;
+
+public slots:
+    /// Fills the grid, title and switch caption for the current TableMode.
+    void FormCreate();
+    /// Shows the other table.
+    void BtnTableChangeClick();
+    /// Closes the dialog with an accepted result.
+    void BitBtn1Click();
+
+private:
+    void FillRows(const QString& title, const QString& offer, int rows);
+};
+
+}  // namespace mervalo

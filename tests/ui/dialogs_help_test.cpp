@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// The help viewer: opening at the contents anchor, reuse of one window, a missing
+// document, and the shipped document itself (complete and well-formed enough for
+// QTextBrowser to find its anchor).
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "Help.h"
+#include "Unit2.h"
+
+using namespace mervalo;
+
+namespace {
+
+const QString kBuiltHelp = QStringLiteral(MERVALO_BUILT_HELP);
+
+// The block that carries anchor `name`, or an invalid block.
+QTextBlock AnchorBlock(const QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return block;
+    return {};
+}
+
+// True when the anchor's block lies inside the browser's visible area.
+bool AnchorInView(QTextBrowser* browser, const QString& name) {
+    const QTextBlock block = AnchorBlock(browser->document(), name);
+    if (!block.isValid())
+        return false;
+    const qreal top = browser->document()->documentLayout()->blockBoundingRect(block).top();
+    const int scroll = browser->verticalScrollBar()->value();
+    return top >= scroll && top < scroll + browser->viewport()->height();
+}
+
+// A long document whose contents anchor sits far below the first screen.
+QString WriteLongDocument(const QTemporaryDir& dir) {
+    QString html = QStringLiteral("<html><body><h1>도움말</h1>");
+    for (int i = 0; i < 300; ++i)
+        html += QStringLiteral("<p>문단 %1</p>").arg(i);
+    html += QStringLiteral("<h2><a name=\"Table_of_Contents\">차례</a></h2>");
+    for (int i = 0; i < 300; ++i)
+        html += QStringLiteral("<p>뒤 문단 %1</p>").arg(i);
+    html += QStringLiteral("</body></html>");
+    const QString path = dir.filePath(QStringLiteral("long.html"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(html.toUtf8());
+    return path;
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensScrolledToContents();
+    void reusesOneViewerAndReturnsToContents();
+    void viewerIsItsOwnNonModalWindow();
+    void missingDocumentShowsMessageInViewer_data();
+    void missingDocumentShowsMessageInViewer();
+    void shippedDocumentOpensAtItsContents();
+    void shippedDocumentCoversTheProgram();
+};
+
+void HelpTest::opensScrolledToContents() {
+    QTemporaryDir dir;
+    const QString path = WriteLongDocument(dir);
+    QWidget owner;
+    HelpViewer* viewer = ShowHelpContents(&owner, path);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->Browser->source().fragment(), QStringLiteral("Table_of_Contents"));
+    QCOMPARE(viewer->Browser->source().toLocalFile(), path);
+    QTRY_VERIFY(viewer->Browser->verticalScrollBar()->value() > 0);
+    QVERIFY(AnchorInView(viewer->Browser, QStringLiteral("Table_of_Contents")));
+}
+
+void HelpTest::reusesOneViewerAndReturnsToContents() {
+    QTemporaryDir dir;
+    const QString path = WriteLongDocument(dir);
+    QWidget owner;
+    HelpViewer* first = ShowHelpContents(&owner, path);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->Browser->verticalScrollBar()->setValue(0);
+    first->close();
+
+    HelpViewer* second = ShowHelpContents(&owner, path);
+    QCOMPARE(second, first);
+    QCOMPARE(owner.findChildren<HelpViewer*>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QTRY_VERIFY(AnchorInView(second->Browser, QStringLiteral("Table_of_Contents")));
+}
+
+void HelpTest::viewerIsItsOwnNonModalWindow() {
+    QTemporaryDir dir;
+    QWidget owner;
+    HelpViewer* viewer = ShowHelpContents(&owner, WriteLongDocument(dir));
+    QVERIFY(viewer->isWindow());
+    QCOMPARE(viewer->parentWidget(), &owner);
+    QCOMPARE(viewer->windowModality(), Qt::NonModal);
+    QVERIFY(viewer->isVisible());
+}
+
+void HelpTest::missingDocumentShowsMessageInViewer_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral("/nonexistent/mervalo/help/mervalo.html");
+    QTest::newRow("no such file")
+        << missing << QStringLiteral("도움말 파일을 찾을 수 없습니다: ") + missing;
+    QTest::newRow("a folder, not a file")
+        << QStringLiteral("/tmp") << QStringLiteral("도움말 파일을 찾을 수 없습니다: /tmp");
+    QTest::newRow("path never set")
+        << QString() << QStringLiteral("도움말 파일의 위치가 정해지지 않았습니다.");
+}
+
+void HelpTest::missingDocumentShowsMessageInViewer() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QWidget owner;
+    // A document shown before must not linger under the message.
+    ShowHelpContents(&owner, WriteLongDocument(dir));
+    HelpViewer* viewer = ShowHelpContents(&owner, path);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->Browser->toPlainText(), message);
+
+    // Once the document is there again, it shows instead of the message.
+    const QString found = WriteLongDocument(dir);
+    ShowHelpContents(&owner, found);
+    QVERIFY(viewer->Browser->toPlainText().contains(QStringLiteral("뒤 문단 299")));
+    QTRY_VERIFY(AnchorInView(viewer->Browser, QStringLiteral("Table_of_Contents")));
+}
+
+void HelpTest::shippedDocumentOpensAtItsContents() {
+    QVERIFY2(QFile::exists(kBuiltHelp), qPrintable(kBuiltHelp));
+    QWidget owner;
+    HelpViewer* viewer = ShowHelpContents(&owner, kBuiltHelp);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->Browser->source().fragment(), QStringLiteral("Table_of_Contents"));
+    QVERIFY(AnchorBlock(viewer->Browser->document(), QStringLiteral("Table_of_Contents")).isValid());
+    QTRY_VERIFY(AnchorInView(viewer->Browser, QStringLiteral("Table_of_Contents")));
+    QCOMPARE(viewer->Browser->documentTitle(), QStringLiteral("Mervalo 도움말"));
+}
+
+void HelpTest::shippedDocumentCoversTheProgram() {
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
+    const QString text = browser.toPlainText();
+    QVERIFY(!text.isEmpty());
+
+    // Every quantity by its button caption and English name.
+    for (const QuantityCategory& c : Categories()) {
+        const QString caption = QString::fromUtf8(c.caption.data(), qsizetype(c.caption.size()));
+        const QString quantity = QString::fromUtf8(c.quantity.data(), qsizetype(c.quantity.size()));
+        QVERIFY2(text.contains(caption), qPrintable(caption));
+        QVERIFY2(text.contains(quantity), qPrintable(quantity));
+    }
+    // Every menu item and button, the messages, and the results a user must expect.
+    const QStringList musts = {
+        QStringLiteral("종료(X)"), QStringLiteral("계산기"), QStringLiteral("상수 테이블"),
+        QStringLiteral("접두어 크기"), QStringLiteral("도움말 내용"),
+        QStringLiteral("이 프로그램은..."), QStringLiteral("복귀"),
+        QStringLiteral("is not a valid floating point value"),
+        QStringLiteral("Floating point overflow"), QStringLiteral("유효숫자 7자리"),
+        QStringLiteral("0.6"), QStringLiteral("-0.3333333"), QStringLiteral("65.99999"),
+        QStringLiteral("273"), QStringLiteral("460"), QStringLiteral("9.80665"),
+        QStringLiteral("International Table"), QStringLiteral("mervalo-cli"),
+        QStringLiteral("메모리가 부족하거나"),
+    };
+    for (const QString& must : musts)
+        QVERIFY2(text.contains(must), qPrintable(must));
+
+    // Every in-document link leads to an anchor that exists.
+    const QTextDocument* document = browser.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (href.startsWith(QLatin1Char('#')))
+                QVERIFY2(AnchorBlock(document, href.mid(1)).isValid(), qPrintable(href));
+        }
+}
+
+QTEST_MAIN(HelpTest)
+#include "dialogs_help_test.moc"

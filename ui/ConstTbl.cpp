@@ -122,7 +122,8 @@ TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
     BtnTableChange = new QPushButton(Panel1);
     BtnTableChange->setObjectName(QStringLiteral("BtnTableChange"));
     BtnTableChange->setGeometry(232, 8, 99, 25);
-    BtnTableChange->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BtnTableChange->setIcon(
+        ButtonGlyph("mervalo-table-switch", style()->standardIcon(QStyle::SP_BrowserReload)));
     BtnTableChange->setAutoDefault(false);
 
     BitBtn1 = new QPushButton(QStringLiteral("복귀"), Panel1);

@@ -4,14 +4,25 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace mervalo {
 
 namespace {
 
-// Path of the packaged artwork inside the resources (see ui/CMakeLists.txt).
-constexpr char kArtwork[] = ":/mervalo/icons/mervalo.svg";
+// Resource paths of the packaged artwork (see ui/CMakeLists.txt).
+QString PngPath(int size) {
+    return QStringLiteral(":/mervalo/icons/%1x%1/mervalo.png").arg(size);
+}
+constexpr int kPngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QImage ReadImage(const QString& path, int size) {
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return {};
+    if (reader.format() == "svg")
+        reader.setScaledSize(QSize(size, size));
+    return reader.read();
+}
 
 // A ruler under a two-way arrow: measuring and converting.
 QPixmap DrawnPixmap(int size) {
@@ -46,16 +57,24 @@ QPixmap DrawnPixmap(int size) {
     return pixmap;
 }
 
+QPixmap Scaled(const QImage& image, int size) {
+    if (image.width() == size && image.height() == size)
+        return QPixmap::fromImage(image);
+    return QPixmap::fromImage(
+        image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 }  // namespace
 
 QPixmap ProgramPixmap(int size) {
-    QImageReader reader(QString::fromLatin1(kArtwork));
-    if (reader.canRead()) {
-        reader.setScaledSize(QSize(size, size));
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
-    }
+    // The smallest rendition at least as large as asked scales down cleanly.
+    for (int png : kPngSizes)
+        if (png >= size)
+            if (const QImage image = ReadImage(PngPath(png), size); !image.isNull())
+                return Scaled(image, size);
+    for (const QString& path : {QStringLiteral(":/mervalo/icons/mervalo.svg"), PngPath(256)})
+        if (const QImage image = ReadImage(path, size); !image.isNull())
+            return Scaled(image, size);
     return DrawnPixmap(size);
 }
 
@@ -64,6 +83,12 @@ QIcon ProgramIcon() {
     for (int size : {16, 32, 48})
         icon.addPixmap(ProgramPixmap(size));
     return icon;
+}
+
+QIcon ButtonGlyph(const char* name, const QIcon& fallback) {
+    const QImage image =
+        ReadImage(QStringLiteral(":/mervalo/icons/%1.svg").arg(QLatin1String(name)), 16);
+    return image.isNull() ? fallback : QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace mervalo

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "MemInfo.h"
+#include "ProgramIcon.h"
 #include "Unit3.h"
 
 using namespace mervalo;
@@ -54,6 +55,7 @@ private slots:
     void boxHasItsTextsAndLayout();
     void boxReadsThisMachine();
     void enterPressesOkAndAccepts();
+    void programPictureIsThePackagedArtwork();
 };
 
 void AboutBoxTest::parsesMemInfo_data() {
@@ -207,6 +209,16 @@ void AboutBoxTest::enterPressesOkAndAccepts() {
     QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
     QTimer::singleShot(5000, &box, &QDialog::reject);  // never hang the run
     QCOMPARE(box.exec(), int(QDialog::Accepted));
+}
+
+void AboutBoxTest::programPictureIsThePackagedArtwork() {
+    for (int size : {16, 33, 64})
+        QCOMPARE(ProgramPixmap(size).size(), QSize(size, size));
+    const QString packaged = QStringLiteral(":/mervalo/icons/32x32/mervalo.png");
+    if (!QFile::exists(packaged))
+        QSKIP("no packaged icon in this build: the drawn stand-in is used");
+    QCOMPARE(ProgramPixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(packaged).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(AboutBoxTest)

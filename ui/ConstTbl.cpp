@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
-#include "KoreanFonts.h"
+#include "Fonts.h"
 #include "ProgramIcon.h"
 
 namespace mervalo {
@@ -104,7 +104,7 @@ TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmConst"));
     setWindowTitle(QStringLiteral(" 테이블"));
     setWindowIcon(ProgramIcon());
-    setFont(DialogFont(FontFace::Gulim, 13));
+    setFont(KoreanFont(GulimFamilies(), 13));
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -116,7 +116,7 @@ TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
 
     TableName = new QLabel(Panel1);
     TableName->setObjectName(QStringLiteral("TableName"));
-    TableName->setFont(DialogFont(FontFace::Gulim, 21, true, true));
+    TableName->setFont(KoreanFont(GulimFamilies(), 21, true, true));
     TableName->move(8, 8);
 
     BtnTableChange = new QPushButton(Panel1);

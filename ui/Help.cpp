@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "KoreanFonts.h"
+#include "Fonts.h"
 #include "ProgramIcon.h"
 
 namespace mervalo {
@@ -19,7 +19,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
-    Browser->setFont(DialogFont(FontFace::Gulim, 14));
+    Browser->setFont(KoreanFont(GulimFamilies(), 14));
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "Calculator.h"
+#include "ConstTbl.h"
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Help.h"
+#include "HelpFile.h"
+#include "Unit3.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -373,11 +378,37 @@ void TForm1::BtnExitClick() {
     Guarded([this] { close(); });
 }
 
-void TForm1::MenuCalculatorClick() {}
-void TForm1::MenuViewConstTableClick() {}
-void TForm1::MenuMagnitudeClick() {}
-void TForm1::N3Click() {}
-void TForm1::N5Click() {}
+void TForm1::MenuCalculatorClick() {
+    Guarded([this] { LaunchCalculator(this); });
+}
+
+// The menu always chooses its own table, whatever the dialog switched to last time.
+void TForm1::MenuViewConstTableClick() {
+    Guarded([this] {
+        TableMode = kTableConstants;
+        TFrmConst dialog(this);
+        RunModal(dialog);
+    });
+}
+
+void TForm1::MenuMagnitudeClick() {
+    Guarded([this] {
+        TableMode = kTablePrefixes;
+        TFrmConst dialog(this);
+        RunModal(dialog);
+    });
+}
+
+void TForm1::N3Click() {
+    Guarded([this] { ShowHelpContents(this, HelpFile()); });
+}
+
+void TForm1::N5Click() {
+    Guarded([this] {
+        TAboutBox box(this);
+        RunModal(box);
+    });
+}
 
 // ---- Steps shared by the handlers ------------------------------------------------
 

@@ -108,7 +108,8 @@ public slots:
     void ListBox1Click();
     void BtnExitClick();
 
-    // Handlers of the utility and help menus; their features are added separately.
+    // Handlers of the utility and help menus: calculator, reference tables, help
+    // contents and the About box.
     void MenuCalculatorClick();
     void MenuViewConstTableClick();
     void MenuMagnitudeClick();

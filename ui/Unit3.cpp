@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "KoreanFonts.h"
+#include "Fonts.h"
 #include "ProgramIcon.h"
 
 namespace mervalo {
@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("이 프로그램은..."));
     setWindowIcon(mervalo::ProgramIcon());
-    setFont(DialogFont(FontFace::GulimChe, 13));
+    setFont(KoreanFont(GulimCheFamilies(), 13));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
@@ -69,11 +69,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon->setPixmap(ProgramPixmap(64));
 
     ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Mervalo"), {56, 16, 292, 27});
-    ProductName->setFont(DialogFont(FontFace::DotumChe, 27, true));
+    ProductName->setFont(KoreanFont(DotumCheFamilies(), 27, true));
 
     Version = MakeLabel(Panel1, "Version", QStringLiteral("시험용 판 --  1998. 4. 2."),
                         {112, 48, 133, 16});
-    Version->setFont(DialogFont(FontFace::MsSansSerif, 13));
+    // A Latin face first, as on Windows, with the Korean list behind it for the Hangul.
+    Version->setFont(KoreanFont(QStringList{QStringLiteral("MS Sans Serif")} + GulimFamilies(), 13));
 
     Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Mervalo 개발팀"), {112, 69, 140, 13});
     Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Mervalo: 한글 단위 변환 프로그램"),

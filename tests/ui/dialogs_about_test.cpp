@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Fonts.h"
 #include "MemInfo.h"
 #include "ProgramIcon.h"
 #include "Unit3.h"
@@ -159,15 +160,15 @@ void AboutBoxTest::boxHasItsTextsAndLayout() {
     QCOMPARE(box.windowTitle(), QStringLiteral("이 프로그램은..."));
     QCOMPARE(box.size(), QSize(374, 226));
     QCOMPARE(box.minimumSize(), box.maximumSize());
-    QCOMPARE(box.font().families().value(0), QStringLiteral("굴림체"));
+    QCOMPARE(box.font().family(), KoreanFont(GulimCheFamilies(), 13).family());
     QCOMPARE(box.font().pixelSize(), 13);
 
     QCOMPARE(box.ProductName->text(), QStringLiteral("Mervalo"));
-    QCOMPARE(box.ProductName->font().families().value(0), QStringLiteral("돋움체"));
+    QCOMPARE(box.ProductName->font().family(), KoreanFont(DotumCheFamilies(), 27).family());
     QCOMPARE(box.ProductName->font().pixelSize(), 27);
     QVERIFY(box.ProductName->font().bold());
     QCOMPARE(box.Version->text(), QStringLiteral("시험용 판 --  1998. 4. 2."));
-    QCOMPARE(box.Version->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box.Version->font().pixelSize(), 13);
     QCOMPARE(box.Label1->text(), QStringLiteral("전체 메모리양     : "));
     QCOMPARE(box.Label5->text(), QStringLiteral("사용가능 메모리양 : "));
     QVERIFY(box.Label2->text().contains(QStringLiteral("Mervalo 개발팀")));

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "ConstTbl.h"
+#include "Fonts.h"
 
 using namespace mervalo;
 
@@ -56,7 +57,7 @@ void TablesDialogTest::hasFixedLayout() {
     QCOMPARE(dialog.size(), QSize(444, 348));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QCOMPARE(dialog.font().pixelSize(), 13);
-    QCOMPARE(dialog.font().families().value(0), QStringLiteral("굴림"));
+    QCOMPARE(dialog.font().family(), KoreanFont(GulimFamilies(), 13).family());
 
     QCOMPARE(dialog.Panel1->geometry(), QRect(0, 0, 444, 41));
     QCOMPARE(dialog.TableName->pos(), QPoint(8, 8));

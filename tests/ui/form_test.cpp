@@ -539,12 +539,7 @@ void TForm1Test::menuHasItemsInOrder() {
     QVERIFY(form->N4->isSeparator());
     QCOMPARE(form->findChild<QMenu*>(QStringLiteral("H1")), form->H1);
     QCOMPARE(form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
-    // The features behind these come separately; for now they do nothing and fail nowhere.
-    for (QAction* action : {form->N2, form->MenuViewConstTable, form->MenuMagnitude, form->N3, form->N5})
-        action->trigger();
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    QVERIFY(form->isVisible());
-    QVERIFY(reports_.isEmpty());
+    // What the utility and help items open is tested in dialogs_menu_test.
 }
 
 void TForm1Test::resultDragCarriesText() {

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The main window's utility and help commands: the tables dialog from both menu
+// items, the About box, the calculator from the menu and the button, and the help
+// contents. Modal dialogs are driven from a timer inside their own event loop; after
+// each closes, the window's activation has put "1" back into the input field.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "Calculator.h"
+#include "Controls.h"
+#include "ConstTbl.h"
+#include "ErrorReport.h"
+#include "Help.h"
+#include "HelpFile.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+using namespace mervalo;
+
+namespace {
+
+// Calls `act` on the modal dialog of type T once it is up, from inside its event loop.
+// The poller gives up after ten seconds and closes whatever is modal, so a test that
+// goes wrong fails instead of hanging.
+template <class T>
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(T*)> act) : act_(std::move(act)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start(10);
+    }
+    bool Seen() const { return seen_; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<T*>(modal)) {
+            poll_.stop();
+            seen_ = true;
+            act_(dialog);
+        } else if (++ticks_ > 1000) {
+            poll_.stop();
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+        }
+    }
+
+    std::function<void(T*)> act_;
+    QTimer poll_;
+    bool seen_ = false;
+    int ticks_ = 0;
+};
+
+void TypeInput(TForm1& form, const QString& text) {
+    form.Edit1->selectAll();
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(form.Edit1, text);
+}
+
+// Writes an executable calculator stub that leaves `name`.ran in `dir` when started.
+void AddStub(const QTemporaryDir& dir, const QString& name) {
+    QFile script(dir.filePath(name));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho started > '" + dir.filePath(name + ".ran").toUtf8() + "'\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tablesMenuItemsOpenTheirTable_data();
+    void tablesMenuItemsOpenTheirTable();
+    void tableSwitchIsRememberedUntilTheMenuChoosesAgain();
+    void aboutBoxOpensModallyAndInputReadsOneAfter();
+    void calculatorStartsAndWindowStaysUsable_data();
+    void calculatorStartsAndWindowStaysUsable();
+    void calculatorMissingWarnsFromMenuAndButton();
+    void helpContentsOpenAtTheirAnchorInOneViewer();
+    void helpMissingShowsMessageInViewer();
+
+private:
+    // A shown window whose last conversion left "5" in the result field and whose
+    // input field then got "7" typed without Enter.
+    std::unique_ptr<TForm1> FormWithResult();
+
+    QStringList reports_;
+    QByteArray savedPath_;
+};
+
+void MenuCommandsTest::init() {
+    reports_.clear();
+    SetErrorReporter([this](const QString& text) { reports_ << text; });
+    savedPath_ = qgetenv("PATH");
+}
+
+void MenuCommandsTest::cleanup() {
+    SetErrorReporter({});
+    SetCalculatorWarningRunner({});
+    qputenv("PATH", savedPath_);
+    QVERIFY2(reports_.isEmpty(), qPrintable(reports_.join(QLatin1Char('\n'))));
+}
+
+std::unique_ptr<TForm1> MenuCommandsTest::FormWithResult() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        form->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
+    TypeInput(*form, QStringLiteral("5"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    TypeInput(*form, QStringLiteral("7"));
+    return form;
+}
+
+void MenuCommandsTest::tablesMenuItemsOpenTheirTable_data() {
+    QTest::addColumn<bool>("constantsItem");
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("상수 테이블 after prefixes were shown")
+        << true << kTablePrefixes << "상수 테이블" << "접두어 크기" << 34;
+    QTest::newRow("접두어 크기 after constants were shown")
+        << false << kTableConstants << "접두어 크기" << "상수 테이블" << 17;
+}
+
+void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
+    QFETCH(bool, constantsItem);
+    QFETCH(int, modeBefore);
+    QFETCH(QString, title);
+    QFETCH(QString, offer);
+    QFETCH(int, rows);
+    TableMode = modeBefore;
+    auto form = FormWithResult();
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+
+    QString shownTitle, shownOffer;
+    int shownRows = -1;
+    QWidget* owner = nullptr;
+    WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
+        shownTitle = dialog->TableName->text();
+        shownOffer = dialog->BtnTableChange->text();
+        shownRows = dialog->ConstGrid->rowCount();
+        owner = dialog->parentWidget();
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    });
+    (constantsItem ? form->MenuViewConstTable : form->MenuMagnitude)->trigger();
+
+    QVERIFY(driver.Seen());
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownOffer, offer);
+    QCOMPARE(shownRows, rows);
+    QCOMPARE(owner, static_cast<QWidget*>(form.get()));
+    // Destroyed on return; the window's activation put "1" back, the result stays.
+    QVERIFY(form->findChildren<TFrmConst*>().isEmpty());
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+}
+
+void MenuCommandsTest::tableSwitchIsRememberedUntilTheMenuChoosesAgain() {
+    auto form = FormWithResult();
+    {
+        WhenModal<TFrmConst> driver([](TFrmConst* dialog) {
+            QTest::mouseClick(dialog->BtnTableChange, Qt::LeftButton);
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+        form->MenuViewConstTable->trigger();
+        QVERIFY(driver.Seen());
+    }
+    QCOMPARE(TableMode, kTablePrefixes);
+
+    QString title;
+    WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
+        title = dialog->TableName->text();
+        dialog->BitBtn1Click();
+    });
+    form->MenuViewConstTable->trigger();
+    QCOMPARE(title, QStringLiteral("상수 테이블"));
+    QCOMPARE(TableMode, kTableConstants);
+}
+
+void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
+    auto form = FormWithResult();
+    QString caption, physMem;
+    QWidget* owner = nullptr;
+    bool windowBlocked = false;
+    WhenModal<TAboutBox> driver([&](TAboutBox* box) {
+        caption = box->windowTitle();
+        physMem = box->PhysMem->text();
+        owner = box->parentWidget();
+        windowBlocked = QApplication::activeModalWidget() == box && box->isModal();
+        QTest::keyClick(box, Qt::Key_Return);  // the default button
+    });
+    form->N5->trigger();
+
+    QVERIFY(driver.Seen());
+    QCOMPARE(caption, QStringLiteral("이 프로그램은..."));
+    QVERIFY2(physMem.endsWith(QStringLiteral(" KB")), qPrintable(physMem));
+    QCOMPARE(owner, static_cast<QWidget*>(form.get()));
+    QVERIFY(windowBlocked);
+    QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+}
+
+void MenuCommandsTest::calculatorStartsAndWindowStaysUsable_data() {
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("menu item 계산기") << true;
+    QTest::newRow("button 계산기") << false;
+}
+
+void MenuCommandsTest::calculatorStartsAndWindowStaysUsable() {
+    QFETCH(bool, menu);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    AddStub(dir, QStringLiteral("gnome-calculator"));
+    qputenv("PATH", dir.path().toUtf8());
+    int warnings = 0;
+    SetCalculatorWarningRunner([&warnings](QMessageBox&) { ++warnings; });
+
+    auto form = FormWithResult();
+    if (menu)
+        form->N2->trigger();
+    else
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+
+    QCOMPARE(warnings, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("gnome-calculator.ran"))),
+                             10000);
+    // The window goes on converting at once.
+    TypeInput(*form, QStringLiteral("3"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("3"));
+}
+
+void MenuCommandsTest::calculatorMissingWarnsFromMenuAndButton() {
+    qputenv("PATH", "");
+    QStringList texts;
+    QList<QWidget*> owners;
+    SetCalculatorWarningRunner([&](QMessageBox& box) {
+        texts << box.windowTitle() + u'|' + box.text();
+        owners << box.parentWidget();
+    });
+    auto form = FormWithResult();
+    form->N2->trigger();
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+
+    const QString expected = QStringLiteral("Warning|메모리가 부족하거나\n\n계산기파일이 없습니다..");
+    QCOMPARE(texts, (QStringList{expected, expected}));
+    QCOMPARE(owners, (QList<QWidget*>{form.get(), form.get()}));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));  // nothing else changed
+}
+
+void MenuCommandsTest::helpContentsOpenAtTheirAnchorInOneViewer() {
+    SetHelpFile(QStringLiteral(MERVALO_BUILT_HELP));
+    auto form = FormWithResult();
+    form->N3->trigger();
+    const QList<HelpViewer*> viewers = form->findChildren<HelpViewer*>();
+    QCOMPARE(viewers.size(), 1);
+    HelpViewer* viewer = viewers.first();
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->isWindow());
+    QCOMPARE(viewer->Browser->source().fragment(), QStringLiteral("Table_of_Contents"));
+    QCOMPARE(viewer->Browser->source().toLocalFile(), QStringLiteral(MERVALO_BUILT_HELP));
+    QVERIFY(!QApplication::activeModalWidget());  // the window stays usable beside it
+
+    viewer->close();
+    form->N3->trigger();
+    QCOMPARE(form->findChildren<HelpViewer*>(), (QList<HelpViewer*>{viewer}));
+    QVERIFY(viewer->isVisible());
+}
+
+void MenuCommandsTest::helpMissingShowsMessageInViewer() {
+    const QString missing = QStringLiteral("/nonexistent/share/mervalo/help/mervalo.html");
+    SetHelpFile(missing);
+    auto form = FormWithResult();
+    form->N3->trigger();
+    const auto* viewer = form->findChild<HelpViewer*>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(viewer->Browser->toPlainText().contains(missing));
+}
+
+QTEST_MAIN(MenuCommandsTest)
+#include "dialogs_menu_test.moc"

@@ -10,12 +10,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mervalo developers")
 set(CPACK_PACKAGE_CONTACT "Mervalo developers <mervalo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact Korean-language unit converter")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Mervalo converts measurements between 465 units of 43 physical quantities, \
-from length and pressure to heat transfer, viscosity and radiation dose, and \
-shows the result to 7 significant digits computed in 80-bit extended precision. \
-It comes as a Korean-language desktop window and as mervalo-cli for the \
-command line.")
+# Debian wants the long description wrapped; CPack indents each line.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Mervalo converts measurements between 465 units of 43 physical quantities,"
+  "from length and pressure to heat transfer, viscosity and radiation dose, and"
+  "shows the result to 7 significant digits computed in 80-bit extended"
+  "precision. It comes as a Korean-language desktop window and as mervalo-cli"
+  "for the command line.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/mervalo/mervalo")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

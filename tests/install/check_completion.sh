@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The installed bash completion of mervalo-cli, driven as bash drives it: the words
+# of the command line in COMP_WORDS, the one under the cursor last, the offers read
+# back from COMPREPLY. Usage: check_completion.sh PREFIX (HAVE_CLI in the environment).
+set -uo pipefail
+prefix=$1
+[ "${HAVE_CLI:-0}" = 1 ] || { echo "skipped: mervalo-cli is not built"; exit 77; }
+export LC_ALL=C.UTF-8 PATH=$prefix/bin:$PATH
+# shellcheck source=/dev/null
+source "$prefix/share/bash-completion/completions/mervalo-cli" || exit 1
+[ "$(complete -p mervalo-cli)" = "complete -F _mervalo_cli mervalo-cli" ] || { echo "FAIL: not registered"; exit 1; }
+
+failures=0
+# Each case: the words separated by "|" (the word being completed is last, as typed,
+# with its quotes and backslashes), a tab, then the offers separated by "|".
+while IFS=$'\t' read -r words expected; do
+  [[ -z $words || $words == \#* ]] && continue
+  # The extra "|" keeps a last empty word, which read would drop.
+  IFS='|' read -r -a COMP_WORDS <<<"$words|"
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}" COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _mervalo_cli
+  got=$(IFS='|'; echo "${COMPREPLY[*]}")
+  if [[ $got != "$expected" ]]; then
+    echo "FAIL: completing [$words]"$'\n'"  got:  $got"$'\n'"  want: $expected" >&2
+    failures=$((failures + 1))
+  fi
+done <<'CASES'
+# options, only before the operands
+mervalo-cli|--	--precision|--list|--help|--version|--
+mervalo-cli|1|meter|--
+# categories by English name, Korean caption or id, after -c and --list
+mervalo-cli|-c|vol	volume|volume\ flow\ rate|voltage
+mervalo-cli|-c|유	유량
+mervalo-cli|-c|4	4|40|41|42|43
+mervalo-cli|--list|길	길이
+mervalo-cli|-c|'volume f	volume flow rate
+mervalo-cli|-c|"heat t	heat transfer coefficient
+# precision
+mervalo-cli|-p|1	1|10|11|12|13|14|15|16|17|18
+# labels of the chosen category, escaped for the shell or bare inside quotes
+mervalo-cli|-c|volume\ flow\ rate|1|US\ gal/m	US\ gal/min
+mervalo-cli|-c|"volume flow rate"|1|"US gal/m	US gal/min
+mervalo-cli|-c|'유량'|1|'UK gal/s	UK gal/sec
+mervalo-cli|-c|Temperature|1|	섭씨\[C\]|화씨\[F\]|절대\[K\]|랭킨\[R\]
+mervalo-cli|-c|15|1|섭씨\[C\]|화	화씨\[F\]
+mervalo-cli|-c|34|1|F	F\(farad\)
+mervalo-cli|-c|length|--|-40|meter|i	inch
+mervalo-cli|-c|4|-|US\ gal/min|cm³/m	cm³/min
+# without -c: every category's labels, then those of the categories holding FROM
+mervalo-cli|1|mile/	mile/hr|mile/min|mile/sec
+mervalo-cli|1|inch|ya	yard
+mervalo-cli|1|F\(farad\)|	F\(farad\)|μF|pF|stF|abF
+# nothing to offer: a value, a finished command, an unknown category, list mode
+mervalo-cli|-c|1|-4	
+mervalo-cli|1|meter|inch|	
+mervalo-cli|-c|nothing|1|	
+mervalo-cli|--list|1|	
+CASES
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo ok

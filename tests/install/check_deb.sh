@@ -5,9 +5,10 @@
 # purge cleanly. The install goes into a private root with its own dpkg database,
 # so the machine's packages are never touched.
 # Usage: check_deb.sh BUILD_DIR WORK_DIR VERSION PREFIX
-# (PREFIX holds the install tree; HAVE_GUI in the environment).
+# (PREFIX holds the install tree; HAVE_GUI and HAVE_CLI in the environment).
 set -uo pipefail
 build=$1 work=$2 version=$3 prefix=$4
+[ "$HAVE_GUI" = 1 ] || [ "$HAVE_CLI" = 1 ] || { echo "skipped: no program is built"; exit 77; }
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -62,7 +63,10 @@ dpkg_private() {
     --force-depends --force-not-root --force-bad-path "$@"
 }
 dpkg_private --install "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg --install: $(cat "$work/dpkg.log")"
-[ -x "$root/usr/bin/mervalo-cli" ] || fail "dpkg --install left no /usr/bin/mervalo-cli"
+for program in mervalo mervalo-cli; do
+  [ -e "$prefix/bin/$program" ] || continue
+  [ -x "$root/usr/bin/$program" ] || fail "dpkg --install left no /usr/bin/$program"
+done
 listed=$(dpkg --admindir="$admin" --listfiles mervalo | wc -l)
 [ "$listed" -gt 0 ] || fail "dpkg does not list the package's files"
 dpkg_private --purge mervalo >>"$work/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$work/dpkg.log")"

@@ -50,13 +50,13 @@ if(TARGET mervalo)
   string(APPEND package_depends "fonts-nanum | fonts-noto-cjk")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${package_depends}")
-# Qt reads the SVG artwork (program icon) through this plugin; without it the
-# window draws a plainer stand-in.
 if(TARGET mervalo)
+  # Qt reads the SVG artwork (program icon) through this plugin; without it the
+  # window draws a plainer stand-in.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
+  # The calculator button starts the first of these it finds (ui/Calculator.cpp).
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | speedcrunch")
 endif()
-# The calculator button starts the first of these it finds (ui/Calculator.cpp).
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS
-  "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | speedcrunch")
 
 include(CPack)

@@ -28,18 +28,21 @@ while IFS=$'\t' read -r words expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-# options, only before the operands
-mervalo-cli|--	--precision|--list|--help|--version|--
-mervalo-cli|1|meter|--
-# categories by English name, Korean caption or id, after -c and --list
+# options anywhere before "--" (the program takes them between operands too)
+mervalo-cli|--	--category|--precision|--list|--help|--version|--
+mervalo-cli|1|meter|--p	--precision
+mervalo-cli|-c|length|--|-40|meter|-	
+# categories by English name, Korean caption or id, after -c, --category and --list
 mervalo-cli|-c|vol	volume|volume\ flow\ rate|voltage
 mervalo-cli|-c|유	유량
+mervalo-cli|--category|=|유	유량
 mervalo-cli|-c|4	4|40|41|42|43
 mervalo-cli|--list|길	길이
 mervalo-cli|-c|'volume f	volume flow rate
-mervalo-cli|-c|"heat t	heat transfer coefficient
+mervalo-cli|--category|"heat t	heat transfer coefficient
 # precision
 mervalo-cli|-p|1	1|10|11|12|13|14|15|16|17|18
+mervalo-cli|--precision|=|1	1|10|11|12|13|14|15|16|17|18
 # labels of the chosen category, escaped for the shell or bare inside quotes
 mervalo-cli|-c|volume\ flow\ rate|1|US\ gal/m	US\ gal/min
 mervalo-cli|-c|"volume flow rate"|1|"US gal/m	US gal/min
@@ -48,6 +51,9 @@ mervalo-cli|-c|Temperature|1|	섭씨\[C\]|화씨\[F\]|절대\[K\]|랭킨\[R\]
 mervalo-cli|-c|15|1|섭씨\[C\]|화	화씨\[F\]
 mervalo-cli|-c|34|1|F	F\(farad\)
 mervalo-cli|-c|length|--|-40|meter|i	inch
+mervalo-cli|--category|=|length|1|meter|i	inch
+mervalo-cli|-clength|1|meter|i	inch
+mervalo-cli|-c|길이|1|-p|3|meter|i	inch
 mervalo-cli|-c|4|-|US\ gal/min|cm³/m	cm³/min
 # without -c: every category's labels, then those of the categories holding FROM
 mervalo-cli|1|mile/	mile/hr|mile/min|mile/sec

@@ -3,7 +3,8 @@
 # Checks of the tree that `cmake --install` gives. Usage:
 #   check_install.sh CHECK PREFIX
 # with CHECK one of: setup tree desktop metainfo man cli window_help.
-# The build passes HAVE_GUI and HAVE_CLI (1 or 0) and BUILD_DIR in the environment.
+# The build passes HAVE_GUI and HAVE_CLI (1 or 0), BUILD_DIR and MERVALO_VERSION in
+# the environment.
 # A check of a program that was not built exits 77, which ctest reports as skipped.
 set -uo pipefail
 
@@ -152,10 +153,18 @@ CASES
 
 window_help)
   [ "$HAVE_GUI" = 1 ] || skip "the window program is not built"
-  # The window resolves its help as ../share/mervalo/help/mervalo.html from bin/.
+  # The window resolves its help as ../share/mervalo/help/mervalo.html from the
+  # folder of its executable (ui/HelpFile.h) and opens it at Table_of_Contents.
   help=$prefix/bin/../share/mervalo/help/mervalo.html
   [ -s "$help" ] || fail "no help document at $help"
   grep -qE '(id|name)="Table_of_Contents"' "$help" || fail "$help has no Table_of_Contents anchor"
+  # The installed program runs from there: it reports its version without a display,
+  # and on the offscreen platform it starts and stays up until it is stopped.
+  version=$(cd / && "$prefix/bin/mervalo" --version 2>&1)
+  [ "$version" = "mervalo $MERVALO_VERSION" ] || fail "mervalo --version says '$version'"
+  (cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/mervalo" >"$prefix/../window.log" 2>&1)
+  status=$?
+  [ "$status" -eq 124 ] || fail "mervalo ended by itself (status $status): $(cat "$prefix/../window.log")"
   ;;
 
 *)

@@ -104,6 +104,8 @@ metainfo)
   [ "$HAVE_GUI" = 1 ] || skip "the window program is not built"
   metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
   appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+  # The whole tree: metadata together with the desktop entry it launches.
+  appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
   launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
   [ -f "$prefix/share/applications/$launchable" ] || fail "launchable $launchable is not installed"
   for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do

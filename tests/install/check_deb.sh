@@ -34,9 +34,15 @@ Version|is|$version
 Architecture|is|amd64
 Section|is|utils
 Maintainer|has|Mervalo developers <
-Depends|has|libc6
-Depends|has|libstdc++6
 FIELDS
+# A dynamically linked program needs the C and C++ runtimes named (mervalo-cli may
+# be linked statically and need nothing).
+for program in "$prefix"/bin/*; do
+  readelf -d "$program" 2>/dev/null | grep -q NEEDED || continue
+  for want in libc6 libstdc++6; do
+    field Depends | grep -qF -- "$want" || fail "Depends lacks $want for ${program##*/}"
+  done
+done
 if [ "$HAVE_GUI" = 1 ]; then
   for want in libqt6widgets6 libqt6core6 'fonts-nanum | fonts-noto-cjk'; do
     field Depends | grep -qF -- "$want" || fail "Depends lacks $want"

@@ -7,7 +7,9 @@
 #include "HelpFile.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,17 +31,31 @@ bool HasDisplay(int argc, char** argv) {
     return false;
 }
 
+// The help document beside the executable, in the build tree and in an installed tree.
+QString ResolveHelpFile() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(folder.filePath(QString::fromLatin1(mervalo::kHelpRelativePath)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::puts("Usage: mervalo  (opens the unit converter window; mervalo-cli converts "
-                  "on the command line)");
+                  "on the command line; --help-path shows where the help is read from)");
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::puts("mervalo " MERVALO_VERSION);
         return 0;
+    }
+    // For packagers and install checks: where the window looks for its help, and
+    // whether it is there (exit 0) or not (exit 1). Needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--help-path") == 0) {
+        QCoreApplication core(argc, argv);
+        const QString path = ResolveHelpFile();
+        std::puts(path.toLocal8Bit().constData());
+        return QFileInfo(path).isFile() ? 0 : 1;
     }
     if (!HasDisplay(argc, argv)) {
         std::fputs("mervalo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
@@ -59,8 +75,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QDir folder(QCoreApplication::applicationDirPath());
-    mervalo::SetHelpFile(QDir::cleanPath(folder.filePath(QString::fromLatin1(mervalo::kHelpRelativePath))));
+    mervalo::SetHelpFile(ResolveHelpFile());
 
     TForm1 form;
     form.show();

@@ -160,6 +160,10 @@ window_help)
   help=$prefix/bin/../share/mervalo/help/mervalo.html
   [ -s "$help" ] || fail "no help document at $help"
   grep -qE '(id|name)="Table_of_Contents"' "$help" || fail "$help has no Table_of_Contents anchor"
+  # The installed program itself resolves that same file and finds it.
+  resolved=$(cd / && env -u QT_QPA_PLATFORM "$prefix/bin/mervalo" --help-path) ||
+    fail "installed mervalo does not find its help at '$resolved'"
+  [ "$resolved" -ef "$help" ] || fail "installed mervalo looks for its help at '$resolved', not $help"
   # The installed program runs from there: it reports its version without a display,
   # and on the offscreen platform it starts and stays up until it is stopped.
   version=$(cd / && "$prefix/bin/mervalo" --version 2>&1)

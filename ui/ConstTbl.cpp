@@ -204,6 +204,8 @@ void TFrmConst::FormCreate() {
                                ReadOnlyItem(QStringLiteral("1.0") + Text(PrefixTable[r].value)));
         }
     }
+    // A switch keeps the grid's scroll offset, which would hide the new table's top rows.
+    ConstGrid->scrollToTop();
 }
 
 void TFrmConst::BtnTableChangeClick() {

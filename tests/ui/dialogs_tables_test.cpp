@@ -45,6 +45,7 @@ private slots:
     void prefixesShowOneAndExponent();
     void microIsGreekMuEverywhere();
     void switchButtonSwapsTablesBothWays();
+    void switchShowsTheNewTableFromItsFirstRow();
     void tableModeOutlivesTheDialog();
     void unknownModeShowsConstantsAndSwitchesToPrefixes();
     void cellsCannotBeEdited();
@@ -206,6 +207,25 @@ void TablesDialogTest::switchButtonSwapsTablesBothWays() {
     QCOMPARE(Cell(dialog, 13, 1), QStringLiteral("8.315 kJ/kmole.K"));
     QCOMPARE(Cell(dialog, 17, 1), QStringLiteral("1.986 Btu/lbmole.R"));  // beyond row 17 of prefixes
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.ConstGrid));
+}
+
+void TablesDialogTest::switchShowsTheNewTableFromItsFirstRow() {
+    TFrmConst dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* grid = dialog.ConstGrid;
+    QScrollBar* bar = grid->verticalScrollBar();
+
+    // Read to the end of each table, then switch: the other table starts at its top.
+    for (const char* title : {"접두어 크기", "상수 테이블", "접두어 크기"}) {
+        QVERIFY(bar->maximum() > 0);  // both tables are taller than the grid
+        grid->scrollToBottom();
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
+        QCOMPARE(dialog.TableName->text(), QString::fromUtf8(title));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(grid->rowAt(0), 0);
+    }
 }
 
 void TablesDialogTest::tableModeOutlivesTheDialog() {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -260,6 +261,8 @@ void TForm1::CreateMenu() {
 
     H1 = submenu("H1", QStringLiteral("도움말(&H)"));
     N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
+    // F1 opens the help on Linux desktops; the menu shows it beside the caption.
+    N3->setShortcut(QKeySequence(Qt::Key_F1));
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     N4 = H1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));

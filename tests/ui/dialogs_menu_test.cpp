@@ -94,6 +94,8 @@ private slots:
     void calculatorStartsAndWindowStaysUsable();
     void calculatorMissingWarnsFromMenuAndButton();
     void helpContentsOpenAtTheirAnchorInOneViewer();
+    void f1OpensHelpContentsFromAnyControl_data();
+    void f1OpensHelpContentsFromAnyControl();
     void helpMissingShowsMessageInViewer();
 
 private:
@@ -290,6 +292,34 @@ void MenuCommandsTest::helpContentsOpenAtTheirAnchorInOneViewer() {
     form->N3->trigger();
     QCOMPARE(form->findChildren<HelpViewer*>(), (QList<HelpViewer*>{viewer}));
     QVERIFY(viewer->isVisible());
+}
+
+void MenuCommandsTest::f1OpensHelpContentsFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("input field") << QStringLiteral("Edit1");
+    QTest::newRow("result field") << QStringLiteral("Edit2");
+    QTest::newRow("left list") << QStringLiteral("ListBox1");
+    QTest::newRow("category button") << QStringLiteral("BtnPressure");
+}
+
+void MenuCommandsTest::f1OpensHelpContentsFromAnyControl() {
+    QFETCH(QString, control);
+    SetHelpFile(QStringLiteral(MERVALO_BUILT_HELP));
+    auto form = FormWithResult();
+    // The item keeps its caption; the key is shown beside it.
+    QCOMPARE(form->N3->text(), QStringLiteral("도움말 내용"));
+    QCOMPARE(form->N3->shortcut(), QKeySequence(Qt::Key_F1));
+
+    auto* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, Qt::Key_F1);
+    const QList<HelpViewer*> viewers = form->findChildren<HelpViewer*>();
+    QCOMPARE(viewers.size(), 1);
+    QVERIFY(viewers.first()->isVisible());
+    QCOMPARE(viewers.first()->Browser->source().fragment(), QStringLiteral("Table_of_Contents"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));  // nothing converted on the way
 }
 
 void MenuCommandsTest::helpMissingShowsMessageInViewer() {

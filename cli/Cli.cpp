@@ -218,17 +218,23 @@ so files with Windows (CR LF) line ends work. Lines longer than 65536 bytes fail
 
 Units are the labels shown by 'mervalo-cli --list CAT'. Instead of the exact label
 you may type 2, 3, 4 for the superscripts, u or the micro sign for the Greek mu,
-C and F for the single-character degree signs, and C, F, K, R for the temperature
-scales 섭씨[C], 화씨[F], 절대[K], 랭킨[R]. Letter case counts ("mW" is not "MW").
-An exact label wins over such a spelling.
+C and F (or °C and °F) for the single-character degree signs ℃ and ℉, and C, F,
+K, R for the temperature scales 섭씨[C], 화씨[F], 절대[K], 랭킨[R]. Letter case
+counts ("mW" is not "MW"). An exact label wins over such a spelling. Quote labels
+with blanks or parentheses for the shell: 'US gal/min', 'Pa(N/m²)'.
 
 Options:
   -c, --category CAT   the category: its id (1-43), Korean caption ("길이") or
                        English name ("length", "volume flow rate"; any letter
                        case). Without -c, the category is the only one that
                        holds both FROM and TO.
-  -p, --precision N    significant digits, 1 to 18 (default 7)
-      --list [CAT]     list the categories (ID, CAPTION, QUANTITY, COUNT), or the
+  -p, --precision N    significant digits, 1 to 18 (default 7). N also moves the
+                       switch to the exponent form, which a result takes when
+                       it has more than N digits before the point (or is below
+                       0.0001): with -p 3, 1234 shows as 1.23E3; with -p 8,
+                       12345678 stays 12345678
+      --list [CAT], --list=CAT
+                       list the categories (ID, CAPTION, QUANTITY, COUNT), or the
                        units of CAT (POSITION, LABEL, FACTOR); a factor is how many
                        of the unit make one base unit, written so that it reads
                        back to the exact value used

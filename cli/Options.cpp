@@ -71,8 +71,10 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
             o.mode = Mode::Help;
         } else if (arg == "--version") {
             if (o.mode != Mode::Help) o.mode = Mode::Version;
-        } else if (arg == "--list") {
+        } else if (arg == "--list" || arg.starts_with("--list=")) {
             if (o.mode == Mode::Convert) o.mode = Mode::List;
+            // "--list=CAT" is "--list CAT": the category joins the positionals.
+            if (arg.size() > 6) o.positionals.push_back(arg.substr(7));
         } else if (value("-c", "--category", v)) {
             o.category = v;
         } else if (value("-p", "--precision", v)) {

@@ -18,6 +18,7 @@ constexpr Substitute kSubstitutes[] = {
     {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},  // ² ³ ⁴
     {"\u03BC", 'u'}, {"\u00B5", 'u'},                   // Greek mu, micro sign
     {"\u2103", 'C'}, {"\u2109", 'F'},                   // ℃ ℉
+    {"\u00B0C", 'C'}, {"\u00B0F", 'F'},                 // °C °F, as most keyboards write them
 };
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

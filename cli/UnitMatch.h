@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Finding what the user typed on the command line in the catalogue: a category by
 // id, Korean caption or English quantity name, and units by label or by the plain
-// keyboard spelling of a label ("m2" for "m²", "uF" for "μF", "W/mC" for "W/m℃",
-// "K" for "절대[K]").
+// keyboard spelling of a label ("m2" for "m²", "uF" for "μF", "W/mC" or "W/m°C" for
+// "W/m℃", "K" for "절대[K]").
 //
 // Flow: ResolveUnits takes the optional category text and the FROM/TO texts and
 // returns one category with two positions, or throws UsageError whose message names
@@ -33,7 +33,8 @@ private:
 };
 
 /// The label with its keyboard substitutes: ² ³ ⁴ as 2 3 4, μ (and the micro sign)
-/// as u, ℃ ℉ as C F. Other bytes, valid UTF-8 or not, are kept.
+/// as u, ℃ ℉ (and the two-character °C °F) as C F. Other bytes, valid UTF-8 or
+/// not, are kept.
 std::string KeyboardForm(std::string_view text);
 
 /// The category named by `text`: an id 1..43, a Korean caption, or an English

@@ -51,6 +51,8 @@ const CliCase kConversions[] = {
     {"PrecisionAttached", {"-p3", "1", "meter", "inch"}, "39.4\n", "", 0},
     {"PrecisionEighteen", {"--precision=18", "1", "meter", "inch"}, "39.37007874\n", "", 0},
     {"PrecisionMovesScientificForm", {"-p", "8", "12345678", "meter", "meter"}, "12345678\n", "", 0},
+    {"FewerDigitsSwitchEarlier", {"-p", "3", "1234", "meter", "meter"}, "1.23E3\n", "", 0},
+    {"SmallSwitchStaysAtTenThousandth", {"-p", "12", "0.00001", "meter", "meter"}, "1E-5\n", "", 0},
     {"EmptyValueGivesEmptyLine", {"", "meter", "inch"}, "\n", "", 0},
     {"EmptyValueTemperature", {"", "C", "F"}, "\n", "", 0},
     {"LargeResultScientific", {"1", "MegaParsec", "meter"}, "3.085678E22\n", "", 0},
@@ -72,6 +74,23 @@ const CliCase kAliases[] = {
     {"TemperatureKelvinToRankine", {"0", "K", "R"}, "0.6\n", "", 0},
     {"TemperatureDegreeSigns", {"100", "\u2103", "\u2109"}, "212\n", "", 0},
     {"TemperatureFullLabels", {"1", "화씨[F]", "섭씨[C]"}, "-17.22222\n", "", 0},
+    // The degree sign followed by a letter, as most keyboards and documents write it.
+    {"DegreeSignAndLetter", {"100", "\u00B0C", "\u00B0F"}, "212\n", "", 0},
+    {"DegreeSignAndLetterToKelvin", {"0", "\u00B0C", "K"}, "273\n", "", 0},
+    {"DegreeSignAndLetterInCompound", {"1", "Btu/ft.h\u00B0F", "W/m\u00B0C"}, "1.730736\n", "", 0},
+    {"DegreeSignAndLetterBesideSymbol", {"2", "W/m\u00B0C", "W/m\u2103"}, "2\n", "", 0},
+    {"DegreeSignWithLowerCaseIsUnknown",
+     {"100", "\u00B0c", "F"},
+     "",
+     "mervalo-cli: unknown unit '\u00B0c'; 'mervalo-cli --list CAT' shows the units of a "
+     "category\n",
+     2},
+    {"DegreeSignKelvinIsUnknown",
+     {"0", "\u00B0K", "C"},
+     "",
+     "mervalo-cli: unknown unit '\u00B0K'; 'mervalo-cli --list CAT' shows the units of a "
+     "category\n",
+     2},
     {"CaseCountsMilliMega", {"1", "mW", "MW"}, "1E-9\n", "", 0},
     {"CaseCountsLowerIsUnknown",
      {"1", "mw", "MW"},
@@ -423,6 +442,27 @@ TEST(CliList, CategoryFromOption) {
     EXPECT_EQ(Cli({"-c", "15", "--list"}).out, "0\t섭씨[C]\t\n1\t화씨[F]\t\n2\t절대[K]\t\n3\t랭킨[R]\t\n");
 }
 
+TEST(CliList, CategoryAttachedWithEquals) {
+    const Outcome attached = Cli({"--list=길이"});
+    EXPECT_EQ(attached.status, 0);
+    EXPECT_EQ(attached.err, "");
+    EXPECT_EQ(attached.out, Cli({"--list", "길이"}).out);
+    EXPECT_EQ(Cli({"--list=volume flow rate"}).out, Cli({"--list", "4"}).out);
+}
+
+TEST(CliList, CategoryAttachedButEmptyOrTwice) {
+    const Outcome empty = Cli({"--list="});
+    EXPECT_EQ(empty.err,
+              "mervalo-cli: unknown category ''; 'mervalo-cli --list' shows the categories\n");
+    EXPECT_EQ(empty.status, 2);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--list=1", "2"}, {"-c", "1", "--list=2"}}) {
+        const Outcome twice = Cli(args);
+        EXPECT_EQ(twice.err, "mervalo-cli: --list takes at most one category\n");
+        EXPECT_EQ(twice.status, 2);
+    }
+}
+
 TEST(CliList, UnknownCategory) {
     const Outcome o = Cli({"--list", "furlongs"});
     EXPECT_EQ(o.err,
@@ -437,6 +477,9 @@ TEST(CliHelp, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: mervalo-cli", 0), 0u);
     EXPECT_NE(help.out.find("carriage return"), std::string::npos);
+    EXPECT_NE(help.out.find("switch to the exponent form"), std::string::npos);
+    EXPECT_NE(help.out.find("--list=CAT"), std::string::npos);
+    EXPECT_NE(help.out.find("°C and °F"), std::string::npos);
     EXPECT_EQ(Cli({"-h", "1", "meter", "inch"}).out, help.out);
     const Outcome version = Cli({"--version"});
     EXPECT_EQ(version.out, "mervalo-cli " MERVALO_VERSION "\n");

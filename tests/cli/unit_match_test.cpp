@@ -25,6 +25,8 @@ const Spelling kSpellings[] = {
     {"GreekMu", "μm", "um"},
     {"MicroSign", "\u00B5m", "um"},
     {"DegreeSigns", "Btu/ft.h℉ W/m℃", "Btu/ft.hF W/mC"},
+    {"DegreeSignAndLetter", "Btu/ft.h°F W/m°C", "Btu/ft.hF W/mC"},
+    {"LoneDegreeSignKept", "°K 90°", "°K 90°"},
     {"HangulKept", "섭씨[C]", "섭씨[C]"},
     {"InvalidUtf8Kept", "\xff\xce", "\xff\xce"},
     {"TruncatedSymbolKept", "m\xC2", "m\xC2"},

@@ -38,6 +38,7 @@ mervalo-cli|-c|유	유량
 mervalo-cli|--category|=|유	유량
 mervalo-cli|-c|4	4|40|41|42|43
 mervalo-cli|--list|길	길이
+mervalo-cli|--list|=|열전	열전도율|열전달율
 mervalo-cli|-c|'volume f	volume flow rate
 mervalo-cli|--category|"heat t	heat transfer coefficient
 # precision

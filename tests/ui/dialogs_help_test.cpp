@@ -67,6 +67,8 @@ private slots:
     void missingDocumentShowsMessageInViewer();
     void shippedDocumentOpensAtItsContents();
     void shippedDocumentCoversTheProgram();
+    void shippedDocumentQuotesTheProgramsResults_data();
+    void shippedDocumentQuotesTheProgramsResults();
 };
 
 void HelpTest::opensScrolledToContents() {
@@ -184,6 +186,88 @@ void HelpTest::shippedDocumentCoversTheProgram() {
             if (href.startsWith(QLatin1Char('#')))
                 QVERIFY2(AnchorBlock(document, href.mid(1)).isValid(), qPrintable(href));
         }
+}
+
+// The figures the help quotes as this program's results: each must still be what the
+// converter gives, so a changed factor or rule cannot leave the document behind.
+void HelpTest::shippedDocumentQuotesTheProgramsResults_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* name, int category, const char* from, const char* to,
+                        const char* input, const char* shown, int digits = 7) {
+        QTest::newRow(name) << category << QString::fromUtf8(from) << QString::fromUtf8(to)
+                            << QString::fromUtf8(input) << digits << QString::fromUtf8(shown);
+    };
+    // Accuracy of the tabulated factors.
+    row("gal(US) to liter", 3, "gal(US)", "liter", "1", "3.785412");
+    row("US gal/min to liter/min", 4, "US gal/min", "liter/min", "1", "3.785298");
+    row("m3/sec to liter/sec", 4, "m³/sec", "liter/sec", "1", "1000.005");
+    row("acre to m2", 2, "에이커", "m²", "1", "4046.846");
+    row("mile2 to acre", 2, "mile²", "에이커", "1", "640.0016");
+    row("PS to Watts", 11, "PS(프랑스HP)", "Watts", "1", "735.5104");
+    row("light-year to km", 1, "광년", "km", "1", "9.460528E12");
+    row("parsec to light-year", 1, "parsec", "광년", "1", "3.261634");
+    row("Hz to rpm", 20, "Hz", "rpm", "1", "59.99998");
+    row("radian to degree", 13, "라디안", "도", "1", "57.29579");
+    row("chain to feet", 1, "chain", "feet", "1", "65.99999");
+    row("chain to feet, 10 digits", 1, "chain", "feet", "1", "65.99999386", 10);
+    // Numbers below the normal range are read with fewer digits.
+    row("denormal input", 1, "meter", "meter", "1E-4950", "1.09356E-4950");
+    // The temperature corrections, one example per direction.
+    row("C to F", 15, "섭씨[C]", "화씨[F]", "100", "212");
+    row("C to K", 15, "섭씨[C]", "절대[K]", "0", "273");
+    row("K to C", 15, "절대[K]", "섭씨[C]", "300", "27");
+    row("F to R", 15, "화씨[F]", "랭킨[R]", "100", "560");
+    row("R to F", 15, "랭킨[R]", "화씨[F]", "500", "40");
+    row("C to R", 15, "섭씨[C]", "랭킨[R]", "0", "492");
+    row("R to C", 15, "랭킨[R]", "섭씨[C]", "491.67", "-0.1833333");
+    row("F to K", 15, "화씨[F]", "절대[K]", "100", "310.7778");
+    row("K to F", 15, "절대[K]", "화씨[F]", "300", "80.6");
+    row("K to R", 15, "절대[K]", "랭킨[R]", "300", "540.6");
+    row("R to K", 15, "랭킨[R]", "절대[K]", "540", "299.6667");
+    // Where the precision moves the exponent form.
+    row("3 digits", 1, "meter", "meter", "1234", "1.23E3", 3);
+    row("8 digits", 1, "meter", "meter", "12345678", "12345678", 8);
+    row("7 digits", 1, "meter", "meter", "12345678", "1.234568E7");
+}
+
+void HelpTest::shippedDocumentQuotesTheProgramsResults() {
+    QFETCH(int, category);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(int, digits);
+    QFETCH(QString, shown);
+
+    const QuantityCategory& c = Category(category);
+    const auto position = [&c](const QString& label) {
+        const QByteArray utf8 = label.toUtf8();
+        for (std::size_t k = 0; k < c.entries.size(); ++k)
+            if (c.entries[k].label == std::string_view(utf8.constData(), std::size_t(utf8.size())))
+                return int(k);
+        return -1;
+    };
+    const int i = position(from);
+    const int j = position(to);
+    QVERIFY2(i >= 0 && j >= 0, "unit not in the category");
+    ConversionState state;
+    const std::string text = input.toStdString();
+    std::string result;
+    if (c.kind == CategoryKind::Ratio) {
+        result = UnitXfer(c.entries, i, j, text, state, ".", digits);
+    } else {
+        state.LastInput = ParseDecimal(text);
+        result = TempCompute(i, j, state, ".", digits);
+    }
+    QCOMPARE(QString::fromStdString(result), shown);
+
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
+    QVERIFY2(browser.toPlainText().contains(shown), qPrintable(shown));
 }
 
 QTEST_MAIN(HelpTest)

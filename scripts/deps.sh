@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
 # locales: the CLI tests compile a locale with ',' as decimal separator.
-test_pkgs=(libgtest-dev libgmock-dev locales)
+# clang and its runtime: the fuzz targets (libFuzzer).
+test_pkgs=(libgtest-dev libgmock-dev locales clang libclang-rt-14-dev)
 bench_pkgs=(libbenchmark-dev units hyperfine)
 
 case "${1:-build}" in

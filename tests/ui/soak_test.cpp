@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -111,6 +112,8 @@ private:
 
     // What the last event left behind, for the invariants.
     QString resultBefore_;
+    QString inputBefore_;
+    enum class Input { Any, Unchanged, ResetToOne } input_ = Input::Any;
     bool conversionStep_ = false;
     Expected expected_;
 
@@ -205,7 +208,10 @@ void SoakTest::RunWithModalCloser(const std::function<void()>& open) {
 QString SoakTest::Step() {
     TForm1& f = *form_;
     resultBefore_ = f.Edit2->text();
+    inputBefore_ = f.Edit1->text();
+    input_ = Input::Any;
     conversionStep_ = false;
+    const int closedBefore = dialogsClosed_;
     ConversionState scratch = f.State;
     const int id = f.CurrentCategory;
     const int roll = Pick(100);
@@ -262,14 +268,20 @@ QString SoakTest::Step() {
     }
     if (roll < 89) {
         RunWithModalCloser([&f] { f.MenuViewConstTable->trigger(); });
+        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
+        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
         return QStringLiteral("constants table");
     }
     if (roll < 93) {
         RunWithModalCloser([&f] { f.MenuMagnitude->trigger(); });
+        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
+        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
         return QStringLiteral("prefix table");
     }
     if (roll < 96) {
         RunWithModalCloser([&f] { f.N5->trigger(); });
+        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
+        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
         return QStringLiteral("about box");
     }
     if (roll < 99) {
@@ -277,6 +289,7 @@ QString SoakTest::Step() {
             RunWithModalCloser([&f] { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); });
         else
             RunWithModalCloser([&f] { f.N2->trigger(); });
+        input_ = Input::Unchanged;  // the warning changes nothing else
         return QStringLiteral("calculator");
     }
     // The help viewer opens beside the window; close it and come back.
@@ -303,6 +316,10 @@ void SoakTest::CheckInvariants(const QString& event) {
     }
     QVERIFY2(f.Label3->text() == FromUtf8(Caption(id)), qPrintable(event));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(event));
+
+    if (input_ == Input::ResetToOne)
+        QVERIFY2(f.Edit1->text() == QStringLiteral("1"), qPrintable(event));
+    if (input_ == Input::Unchanged) QVERIFY2(f.Edit1->text() == inputBefore_, qPrintable(event));
 
     const QString result = f.Edit2->text();
     const QString detail = event + QStringLiteral(" -> [") + result + QStringLiteral("] reports ") +

@@ -13,6 +13,7 @@ export MERVALO_SOAK_EVENTS=${1:-10000}
 [ -n "${2:-}" ] && export MERVALO_SOAK_SEED=$2
 log=build/tests/ui/soak.log
 status=0
-QT_QPA_PLATFORM=offscreen build/tests/ui/soak_test >"$log" 2>&1 || status=$?
+# -maxwarnings 0: the offscreen platform warns at every raise() of the help viewer.
+QT_QPA_PLATFORM=offscreen build/tests/ui/soak_test -maxwarnings 0 >"$log" 2>&1 || status=$?
 grep -E 'soak:|FAIL|Loc:|Totals' "$log" || true
 exit $status

@@ -6,8 +6,9 @@ set -euo pipefail
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
 # locales: the CLI tests compile a locale with ',' as decimal separator. Validators
 # of the desktop files, man-page and package tools: the install checks (tests/install/).
+# clang and its runtime: the fuzz targets (libFuzzer).
 test_pkgs=(libgtest-dev libgmock-dev locales desktop-file-utils appstream groff-base dpkg-dev file
-  fakeroot)
+  fakeroot clang libclang-rt-14-dev)
 bench_pkgs=(libbenchmark-dev units hyperfine)
 
 case "${1:-build}" in

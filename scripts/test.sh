@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, headless. Installs what is missing first.
+#   1. the normal build in build/ and all its tests;
+#   2. the same code with AddressSanitizer, LeakSanitizer and UBSan in build-asan/,
+#      all tests again;
+#   3. a short run of every fuzz target (clang, build-fuzz/; scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -7,3 +11,13 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== sanitizers (build-asan/)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzzing, 20 s per target (build-fuzz/)"
+bash scripts/fuzz.sh 20

@@ -21,6 +21,8 @@ ErrorReporter& CurrentReporter() {
 void ShowMessageBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    // The text may echo the user's input: "<b>" or "&amp;" must show as typed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// mervalo-cli in-process (RunCli with string streams), two ways. Bit 7 of byte 0
+// chooses; bit 6 makes ',' the decimal separator.
+//  - Free: bits 0..2 of byte 0 give the number of arguments, cut from the rest at NUL
+//    bytes (a real argument cannot hold one); what follows is standard input. The run
+//    must end with status 0, 1 or 2, write only known kinds of lines (results, unit
+//    and category listings, help, version) and report through "mervalo-cli: " lines.
+//  - Exact: bytes 1..3 pick a category and two units, byte 4 the way the category is
+//    named, batch mode and the precision; the rest is the value (or standard input in
+//    batch mode). The command is "-c CAT [-p N] -- VALUE FROM TO" with the exact
+//    labels, and stdout, stderr and status must be exactly what the core's own result
+//    for each value implies.
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Cli.h"
+#include "FuzzCheck.h"
+#include "Unit2.h"
+
+using namespace mervalo;
+using namespace mervalo::fuzz;
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out, err;
+};
+
+Run RunWith(const std::vector<std::string>& args, std::string_view input, std::string_view sep) {
+    std::istringstream in{std::string(input)};
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, in, out, err, sep);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = text.find(at, begin);
+        parts.push_back(text.substr(begin, end - begin));
+        if (end == std::string_view::npos) return parts;
+        begin = end + 1;
+    }
+}
+
+bool IsAnyNumberText(std::string_view t, std::string_view sep) {
+    for (int digits = 1; digits <= 18; ++digits)
+        if (ReadNumberText(t, sep, digits)) return true;
+    return false;
+}
+
+// Lines that only the help, version and category listings write, exactly.
+const std::set<std::string, std::less<>>& FixedLines() {
+    static const std::set<std::string, std::less<>> lines = [] {
+        std::set<std::string, std::less<>> s;
+        const std::string help = cli::HelpText();
+        for (std::string_view line : Split(help, '\n')) s.emplace(line);
+        for (const QuantityCategory& c : Categories())
+            s.insert(std::to_string(c.id) + "\t" + std::string(c.caption) + "\t" +
+                     std::string(c.quantity) + "\t" + std::to_string(c.entries.size()));
+        return s;
+    }();
+    return lines;
+}
+
+bool IsLabelAt(std::string_view label, std::string_view position) {
+    for (const QuantityCategory& c : Categories())
+        for (std::size_t k = 0; k < c.entries.size(); ++k)
+            if (c.entries[k].label == label && (position.empty() || std::to_string(k) == position))
+                return true;
+    return false;
+}
+
+bool Readable(std::string_view text, std::string_view sep) {
+    try {
+        ParseDecimal(text, sep);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// One line of standard output of any run.
+bool KnownLine(std::string_view line, std::string_view sep) {
+    if (line.empty() || IsAnyNumberText(line, sep)) return true;
+    if (FixedLines().count(line) || line.starts_with("mervalo-cli ")) return true;
+    const auto fields = Split(line, '\t');
+    if (fields.size() == 2)  // LABEL<TAB>RESULT of the every-unit listing
+        return IsLabelAt(fields[0], {}) && (fields[1].empty() || IsAnyNumberText(fields[1], sep));
+    if (fields.size() == 3)  // POSITION<TAB>LABEL<TAB>FACTOR of a unit listing
+        return !fields[0].empty() && IsLabelAt(fields[1], fields[0]) &&
+               (fields[2].empty() || Readable(fields[2], sep));
+    return false;
+}
+
+void CheckFree(const std::uint8_t* data, std::size_t size, std::string_view sep) {
+    const int argc = data[0] & 7;
+    std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<std::string> args;
+    while (static_cast<int>(args.size()) < argc) {
+        const std::size_t end = rest.find('\0');
+        args.emplace_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+    const Run r = RunWith(args, rest, sep);
+    std::string command;
+    for (const auto& a : args) command += "[" + a + "] ";
+
+    Require(r.status >= 0 && r.status <= 2, "exit status outside 0..2", command, r.err);
+    Require((r.status == 0) == r.err.empty(), "status and messages disagree", command, r.err);
+    Require(r.status != 2 || r.out.empty(), "usage error after output", command, r.out);
+    if (!r.err.empty())
+        Require(r.err.starts_with("mervalo-cli: ") && r.err.back() == '\n',
+                "message without the program's prefix", command, r.err);
+    if (r.out.empty()) return;
+    Require(r.out.back() == '\n', "output does not end with a line end", command, r.out);
+    const auto lines = Split(std::string_view(r.out).substr(0, r.out.size() - 1), '\n');
+    for (std::string_view line : lines)
+        Require(KnownLine(line, sep), "unknown kind of output line", command, line);
+}
+
+// What the window would show for `value`, or the message it would report.
+bool CoreResult(const QuantityCategory& c, int from, int to, std::string_view value,
+                std::string_view sep, int digits, std::string& text) {
+    try {
+        ConversionState state;
+        if (c.kind == CategoryKind::Ratio) {
+            text = UnitXfer(c.entries, from, to, value, state, sep, digits);
+        } else if (value.empty()) {
+            text.clear();
+        } else {
+            state.LastInput = ParseDecimal(value, sep);
+            text = TempCompute(from, to, state, sep, digits);
+        }
+        return true;
+    } catch (const ConversionError& e) {
+        text = e.message();
+        return false;
+    }
+}
+
+void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep) {
+    if (size < 5) return;
+    const QuantityCategory& c = Categories()[data[1] % kCategoryCount];
+    const int count = static_cast<int>(c.entries.size());
+    const int from = data[2] % count, to = data[3] % count;
+    const bool batch = data[4] & 1;
+    const int naming = (data[4] >> 1) & 3;
+    const int precision = data[4] >> 3;  // 0: default
+    const int digits = precision == 0 ? 7 : 1 + (precision - 1) % 18;
+    std::string_view rest(reinterpret_cast<const char*>(data + 5), size - 5);
+
+    std::vector<std::string> args{"-c"};
+    args.emplace_back(naming == 0   ? std::to_string(c.id)
+                      : naming == 1 ? std::string(c.caption)
+                                    : std::string(c.quantity));
+    if (precision != 0) args.push_back("--precision=" + std::to_string(digits));
+    args.emplace_back("--");
+    std::string value;
+    if (batch) {
+        value = "-";
+    } else {
+        value = std::string(rest.substr(0, rest.find('\0')));
+        if (value == "-") return;  // that is batch mode, covered above
+        rest = {};
+    }
+    args.push_back(value);
+    args.emplace_back(c.entries[static_cast<std::size_t>(from)].label);
+    args.emplace_back(c.entries[static_cast<std::size_t>(to)].label);
+
+    std::string out, err;
+    int status = 0;
+    auto expect = [&](std::string_view v) {
+        std::string text;
+        if (CoreResult(c, from, to, v, sep, digits, text)) {
+            out += text + "\n";
+        } else {
+            out += batch ? "\n" : "";
+            err += "mervalo-cli: " + text + "\n";
+            status = 1;
+        }
+    };
+    if (!batch) {
+        expect(value);
+    } else {
+        auto lines = Split(rest, '\n');
+        if (lines.back().empty()) lines.pop_back();  // after the last line end
+        for (std::string_view line : lines) {
+            if (line.size() > cli::kMaxLineBytes) return;  // reported on its own
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            expect(line);
+        }
+    }
+    const Run r = RunWith(args, rest, sep);
+    std::string command;
+    for (const auto& a : args) command += "[" + a + "] ";
+    Require(r.status == status, "exit status", command, r.err);
+    Require(r.out == out, "standard output", command + "-> " + r.out, out);
+    Require(r.err == err, "standard error", command + "-> " + r.err, err);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const std::string_view sep = (data[0] & 0x40) ? "," : ".";
+    if (data[0] & 0x80)
+        CheckExact(data, size, sep);
+    else
+        CheckFree(data, size, sep);
+    return 0;
+}

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+// Hostile input through the main window: texts typed, composed by the input method
+// or pasted into Edit1, then Enter. Each gives its exact result or its exact error
+// report, the result field keeps its text after a failure, and the window converts
+// normally afterwards. The real message box shows the echoed input literally: no
+// rich text, no %-substitution.
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace mervalo;
+
+namespace {
+
+// How the text reaches the field.
+enum class Entry {
+    Typed,     // one key press per character, carrying it as the key's text
+    Composed,  // committed by the input method in one piece (Hangul)
+    Pasted,    // Ctrl+V from the clipboard (QString)
+    PastedBytes,  // Ctrl+V of raw text/plain bytes, decoded by Qt as UTF-8
+};
+
+QString NotANumber(const QString& input) {
+    return u'\'' + input + QStringLiteral("' is not a valid floating point value.");
+}
+
+QString DecimalPoint() { return QLocale::system().decimalPoint(); }
+QString OtherSeparator() { return DecimalPoint() == u"." ? QStringLiteral(",") : QStringLiteral("."); }
+
+// The separator of this run's locale in place of '.' in a literal.
+QString Local(QString text) { return text.replace(u'.', DecimalPoint()); }
+
+void ClickRow(UnitListBox* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void ClearInput(TForm1& form) {
+    form.Edit1->setFocus();
+    form.Edit1->selectAll();
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+}
+
+void Enter(TForm1& form, Entry entry, const QString& text) {
+    ClearInput(form);
+    switch (entry) {
+    case Entry::Typed:
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(form.Edit1, &press);
+            QApplication::sendEvent(form.Edit1, &release);
+        }
+        break;
+    case Entry::Composed: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(form.Edit1, &commit);
+        break;
+    }
+    case Entry::Pasted:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::PastedBytes: {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toLatin1());
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void eachInputGivesItsResultOrMessage_data();
+    void eachInputGivesItsResultOrMessage();
+    void messageBoxShowsEchoedInputLiterally_data();
+    void messageBoxShowsEchoedInputLiterally();
+
+private:
+    std::unique_ptr<TForm1> StartedForm();
+    QStringList reports_;
+};
+
+void HostileInputTest::init() {
+    reports_.clear();
+    SetErrorReporter([this](const QString& text) { reports_ << text; });
+}
+
+void HostileInputTest::cleanup() { SetErrorReporter({}); }
+
+std::unique_ptr<TForm1> HostileInputTest::StartedForm() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
+    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
+    return form;
+}
+
+void HostileInputTest::eachInputGivesItsResultOrMessage_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("field");    // Edit1's text once entered
+    QTest::addColumn<QString>("result");   // Edit2 afterwards; empty: unchanged
+    QTest::addColumn<QString>("message");  // the one report; empty: none
+
+    // Length, "meter" (4) to "inch" (6): input 1 shows 39.37008.
+    const auto row = [](const char* name, Entry entry, const QString& input,
+                        const QString& result, const QString& message = {}) {
+        QTest::newRow(name) << 1 << 4 << 6 << entry << input << input << result << message;
+    };
+    const auto rejected = [&row](const char* name, Entry entry, const QString& input) {
+        row(name, entry, input, {}, NotANumber(input));
+    };
+    rejected("printf %s", Entry::Typed, QStringLiteral("%s"));
+    rejected("Qt arg %1", Entry::Typed, QStringLiteral("%1"));
+    rejected("printf %n", Entry::Typed, QStringLiteral("%n"));
+    rejected("quote", Entry::Typed, QStringLiteral("'"));
+    rejected("rich text", Entry::Typed, QStringLiteral("<b>1</b>"));
+    rejected("inf", Entry::Typed, QStringLiteral("inf"));
+    rejected("nan", Entry::Typed, QStringLiteral("nan"));
+    rejected("hex", Entry::Typed, QStringLiteral("0x10"));
+    rejected("double minus", Entry::Typed, QStringLiteral("--5"));
+    rejected("two separators", Entry::Typed, Local(QStringLiteral("1.5.5")));
+    rejected("other separator", Entry::Typed, u'1' + OtherSeparator() + u'5');
+    rejected("full-width digits", Entry::Typed, QStringLiteral("１２３"));
+    rejected("Hangul", Entry::Composed, QStringLiteral("일이삼"));
+    rejected("past extended range", Entry::Typed, QStringLiteral("2E4932"));
+    rejected("exponent stops at 500", Entry::Typed, QStringLiteral("1E-5000"));
+    rejected("pasted NUL", Entry::Pasted, QStringLiteral("1") + QChar(0));
+    rejected("pasted tab", Entry::Pasted, QStringLiteral("1\t2"));
+    rejected("pasted line break", Entry::Pasted, QStringLiteral("1\n"));
+    rejected("pasted bell and escape", Entry::Pasted, QStringLiteral("1\a\x1b[2J"));
+    rejected("pasted 32767 digits", Entry::Pasted, QString(32767, u'9'));
+    row("exponent without digits", Entry::Typed, QStringLiteral("1e"),
+        Local(QStringLiteral("39.37008")));
+    row("exponent sign without digits", Entry::Typed, QStringLiteral("1e+"),
+        Local(QStringLiteral("39.37008")));
+    row("own separator", Entry::Typed, Local(QStringLiteral("2.5")), Local(QStringLiteral("98.4252")));
+    row("blanks fill 32767", Entry::Pasted, u'2' + QString(32766, u' '), Local(QStringLiteral("78.74016")));
+    // Control characters typed on a keyboard never reach the text.
+    QTest::newRow("typed bell and NUL") << 1 << 4 << 6 << Entry::Typed
+                                        << QStringLiteral("1\a") + QChar(0) << QStringLiteral("1")
+                                        << Local(QStringLiteral("39.37008")) << QString();
+
+    // Invalid UTF-8 from the clipboard arrives as U+FFFD and is echoed so.
+    QTest::newRow("pasted invalid UTF-8")
+        << 1 << 4 << 6 << Entry::PastedBytes << QStringLiteral("1\xff\xfe")
+        << QStringLiteral("1\uFFFD\uFFFD") << QString()
+        << NotANumber(QStringLiteral("1\uFFFD\uFFFD"));
+    // A longer paste is cut at the field's 32767 characters.
+    QTest::newRow("pasted 40000 digits cut to 32767")
+        << 1 << 4 << 6 << Entry::Pasted << QString(40000, u'9') << QString(32767, u'9')
+        << QString() << NotANumber(QString(32767, u'9'));
+    QTest::newRow("pasted 40000 characters cut to a number")
+        << 1 << 4 << 6 << Entry::Pasted << u'3' + QString(39999, u' ')
+        << u'3' + QString(32766, u' ') << Local(QStringLiteral("118.1102")) << QString();
+
+    // Near the top of the extended range: reads, then the conversion may overflow.
+    QTest::newRow("1E4932 to km reads and converts")
+        << 1 << 4 << 5 << Entry::Typed << QStringLiteral("1E4932") << QStringLiteral("1E4932")
+        << QStringLiteral("1E4929") << QString();
+    QTest::newRow("1E4932 to inch overflows")
+        << 1 << 4 << 6 << Entry::Typed << QStringLiteral("1E4932") << QStringLiteral("1E4932")
+        << QString() << QStringLiteral("Floating point overflow.");
+    QTest::newRow("1E4932 Celsius to Fahrenheit overflows")
+        << 15 << 0 << 1 << Entry::Typed << QStringLiteral("1E4932") << QStringLiteral("1E4932")
+        << QString() << QStringLiteral("Floating point overflow.");
+    QTest::newRow("1E4932 kelvin to Celsius")
+        << 15 << 2 << 0 << Entry::Typed << QStringLiteral("1E4932") << QStringLiteral("1E4932")
+        << QStringLiteral("1E4932") << QString();
+    QTest::newRow("temperature rejects %s")
+        << 15 << 0 << 1 << Entry::Typed << QStringLiteral("%s") << QStringLiteral("%s")
+        << QString() << NotANumber(QStringLiteral("%s"));
+}
+
+void HostileInputTest::eachInputGivesItsResultOrMessage() {
+    QFETCH(int, category);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(Entry, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, field);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+
+    auto form = StartedForm();
+    if (category != 1) QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
+    ClickRow(form->ListBox1, from);
+    ClickRow(form->ListBox2, to);
+    Enter(*form, Entry::Typed, QStringLiteral("1"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    const QString before = form->Edit2->text();
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(reports_, QStringList());
+
+    Enter(*form, entry, input);
+    QCOMPARE(form->Edit1->text(), field);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    if (message.isEmpty()) {
+        QCOMPARE(reports_, QStringList());
+        QCOMPARE(form->Edit2->text(), result);
+    } else {
+        QCOMPARE(reports_, QStringList{message});
+        QCOMPARE(form->Edit2->text(), before);
+    }
+
+    // Still usable: the same units convert 1 as before, with no further report.
+    reports_.clear();
+    Enter(*form, Entry::Typed, QStringLiteral("1"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), before);
+    QCOMPARE(reports_, QStringList());
+    QCOMPARE(form->ListBox1->SelectedPosition(), from);
+    QCOMPARE(form->ListBox2->SelectedPosition(), to);
+}
+
+void HostileInputTest::messageBoxShowsEchoedInputLiterally_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("Qt arg %1") << QStringLiteral("%1");
+    QTest::newRow("printf %s %n") << QStringLiteral("%s%n");
+    QTest::newRow("rich text") << QStringLiteral("<b>1</b>");
+    QTest::newRow("entity") << QStringLiteral("&amp;");
+    QTest::newRow("image tag") << QStringLiteral("<img src=\"x.png\">");
+    QTest::newRow("NUL") << QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+}
+
+// The default report, not a test reporter: the real critical box, read and closed
+// from a timer while its modal loop runs.
+void HostileInputTest::messageBoxShowsEchoedInputLiterally() {
+    QFETCH(QString, input);
+    SetErrorReporter({});
+    auto form = StartedForm();
+    Enter(*form, Entry::Pasted, input);
+
+    QString shownText;
+    int format = -1;
+    bool found = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        found = true;
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        shownText = label ? label->text() : box->text();
+        format = label ? int(label->textFormat()) : int(box->textFormat());
+        box->accept();
+    });
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QVERIFY(found);
+    QCOMPARE(shownText, NotANumber(input));
+    QCOMPARE(format, int(Qt::PlainText));
+}
+
+QTEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"

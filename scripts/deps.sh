@@ -9,7 +9,8 @@ build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-n
 # clang and its runtime: the fuzz targets (libFuzzer).
 test_pkgs=(libgtest-dev libgmock-dev locales desktop-file-utils appstream groff-base dpkg-dev file
   fakeroot clang libclang-rt-14-dev)
-bench_pkgs=(libbenchmark-dev units hyperfine)
+# valgrind: bench/startup/instructions.sh counts start-up's instructions.
+bench_pkgs=(libbenchmark-dev units hyperfine valgrind)
 
 case "${1:-build}" in
   build) wanted=("${build_pkgs[@]}") ;;

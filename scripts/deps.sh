@@ -3,7 +3,9 @@
 # Usage: scripts/deps.sh build|test|bench   (test and bench include build)
 set -euo pipefail
 
-build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum fonts-noto-cjk)
+# fonts-nanum: NanumSquare covers every text of the windows (Hangul, ² ³ ⁴, μ τ σ π,
+# ℃ ℉); the help falls back to NanumGothic, and to fontconfig's own DejaVu for U+2212.
+build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum)
 # locales: the CLI tests compile a locale with ',' as decimal separator. Validators
 # of the desktop files, man-page and package tools: the install checks (tests/install/).
 # clang and its runtime: the fuzz targets (libFuzzer).

@@ -28,4 +28,18 @@ std::vector<std::string> EnvironmentWithoutLocale();
 std::string EnsureLocale(const std::string& dir, const std::string& source,
                          const std::string& name);
 
+#ifdef MERVALO_CLI_PATH
+/// Runs the built mervalo-cli with `args`, `input` on standard input, and exactly the
+/// locale `locale` (found under `locpath` when that is not empty).
+inline ProcessResult RunCli(std::vector<std::string> args, const std::string& input = "",
+                            const std::string& locale = "C.UTF-8",
+                            const std::string& locpath = "") {
+    args.insert(args.begin(), MERVALO_CLI_PATH);
+    std::vector<std::string> env = EnvironmentWithoutLocale();
+    env.push_back("LC_ALL=" + locale);
+    if (!locpath.empty()) env.push_back("LOCPATH=" + locpath);
+    return RunProcess(args, env, input);
+}
+#endif
+
 }  // namespace mervalo::test

@@ -8,6 +8,7 @@
 #include <locale.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,17 +18,11 @@
 namespace {
 
 using mervalo::test::EnsureLocale;
-using mervalo::test::EnvironmentWithoutLocale;
 using mervalo::test::ProcessResult;
-using mervalo::test::RunProcess;
 
 ProcessResult Cli(std::vector<std::string> args, const std::string& input = "",
                   const std::string& locale = "C.UTF-8", const std::string& locpath = "") {
-    args.insert(args.begin(), MERVALO_CLI_PATH);
-    std::vector<std::string> env = EnvironmentWithoutLocale();
-    env.push_back("LC_ALL=" + locale);
-    if (!locpath.empty()) env.push_back("LOCPATH=" + locpath);
-    return RunProcess(args, env, input);
+    return mervalo::test::RunCli(std::move(args), input, locale, locpath);
 }
 
 std::string NotANumber(const std::string& input) {

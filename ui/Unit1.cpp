@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "Help.h"
 #include "HelpFile.h"
+#include "ProgramIcon.h"
 #include "Unit3.h"
 
 #include <QApplication>
@@ -90,23 +91,6 @@ QIcon CloseIcon() {
     return QIcon(pixmap);
 }
 
-// The window icon: a ruler with a conversion arrow.
-QIcon WindowIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 50, 20), 1));
-    p.setBrush(QColor(240, 200, 80));
-    p.drawRect(QRectF(2.5, 18.5, 27, 10));
-    for (int x = 5; x < 29; x += 3) p.drawLine(QPointF(x + 0.5, 18.5), QPointF(x + 0.5, x % 2 ? 22.5 : 24.5));
-    p.setPen(QPen(QColor(30, 80, 160), 2.5));
-    p.drawLine(QPointF(5, 9), QPointF(25, 9));
-    p.drawLine(QPointF(25, 9), QPointF(20, 4));
-    p.drawLine(QPointF(25, 9), QPointF(20, 14));
-    return QIcon(pixmap);
-}
-
 void PresetKoreanInput(QWidget* widget) {
     widget->setAttribute(Qt::WA_InputMethodEnabled, true);
     widget->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
@@ -122,7 +106,7 @@ TForm1::TForm1(QWidget* parent)
       decimalSeparator_(QLocale::system().decimalPoint().toUtf8().toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(ProgramIcon());
     setFont(KoreanFont(GulimFamilies(), 13));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);

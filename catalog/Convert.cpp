@@ -69,4 +69,14 @@ std::string TempCompute(int from, int to, ConversionState& state, std::string_vi
     return FormatResult(state.LastResult, sep, digits);
 }
 
+std::string ConvertText(const QuantityCategory& category, int from, int to,
+                        std::string_view input, ConversionState& state, std::string_view sep,
+                        int digits) {
+    if (category.kind == CategoryKind::Ratio)
+        return UnitXfer(category.entries, from, to, input, state, sep, digits);
+    if (input.empty()) return {};
+    state.LastInput = ParseDecimal(input, sep);
+    return TempCompute(from, to, state, sep, digits);
+}
+
 }  // namespace mervalo

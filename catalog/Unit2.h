@@ -3,9 +3,9 @@
 // rules that turn an input text into a result text.
 //
 // Data flow: a caller (window or CLI) picks a category, two positions in its entry
-// list and an input text. UnitXfer (ratio categories) or ParseDecimal + TempCompute
-// (temperature) compute the value in 80-bit extended precision and FormatResult
-// writes it. Failures are ConversionError exceptions carrying the exact message the
+// list and an input text, and calls ConvertText. It chooses UnitXfer (ratio
+// categories) or ParseDecimal + TempCompute (temperature); these compute the value
+// in 80-bit extended precision and FormatResult writes it. Failures are ConversionError exceptions carrying the exact message the
 // user sees. The catalogue is read-only constant data; the caller owns the state
 // (LastInput, LastResult).
 #pragma once
@@ -105,5 +105,13 @@ std::string TempCompute(int from, int to, ConversionState& state,
 
 /// The same temperature formulas on a plain value (no state); throws on overflow.
 long double TempValue(long double q, int from, int to);
+
+/// The one way to convert a text: what the window's result field shows for `input`
+/// converted from position `from` to `to` of `category`. Ratio categories go through
+/// UnitXfer; temperature reads the input into LastInput and runs TempCompute. Empty
+/// input gives "" in both and changes nothing. Throws as those rules do.
+std::string ConvertText(const QuantityCategory& category, int from, int to,
+                        std::string_view input, ConversionState& state,
+                        std::string_view sep = ".", int digits = 7);
 
 }  // namespace mervalo

@@ -40,15 +40,11 @@ void WriteLine(std::ostream& out, std::string_view text) {
     out.put('\n');
 }
 
-// What the window's result field shows for `input`: the same core calls it makes.
+// What the window's result field shows for `input`: the core's one entry point.
 std::string Convert(const QuantityCategory& category, int from, int to, std::string_view input,
                     std::string_view sep, int digits) {
     ConversionState state;
-    if (category.kind == CategoryKind::Ratio)
-        return UnitXfer(category.entries, from, to, input, state, sep, digits);
-    if (input.empty()) return {};
-    state.LastInput = ParseDecimal(input, sep);
-    return TempCompute(from, to, state, sep, digits);
+    return ConvertText(category, from, to, input, state, sep, digits);
 }
 
 // The shortest of 18..21 significant digits that ParseDecimal reads back to `value`

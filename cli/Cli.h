@@ -4,8 +4,8 @@
 // program in-process with string streams.
 //
 // Flow: ParseOptions reads the arguments, ResolveUnits finds the category and the
-// two positions, and the conversion goes through the same core calls as the window
-// (UnitXfer, or ParseDecimal + TempCompute), so the text printed is the text shown.
+// two positions, and the conversion goes through the core's one entry point, as the
+// window's does (ConvertText), so the text printed is the text shown.
 #pragma once
 
 #include <iosfwd>

@@ -304,7 +304,7 @@ void TForm1::FormCreate() {
         const QuantityCategory& length = Category(1);
         ListBoxInit(length.entries, EntryCount(1) - 1, CategoryButton(1)->text());
         CurrentCategory = 1;
-        Edit2->setText(RatioXfer(length.entries, 0, 0));
+        Edit2->setText(Converted(0, 0));
     });
 }
 
@@ -341,19 +341,11 @@ void TForm1::OneOfButtonClick(QObject* sender) {
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
         ListBoxInit(category.entries, EntryCount(id) - 1, CategoryButton(id)->text());
-        if (category.kind == CategoryKind::Ratio) {
-            Edit2->setText(RatioXfer(category.entries, 0, 0));
-            // The last five (magnetic field to absorbed dose) hand the focus to the input.
-            if (id >= 39) FocusInput();
-        } else {
-            if (!Edit1->text().isEmpty()) {
-                State.LastInput = ParseDecimal(InputText(), decimalSeparator_);
-                Edit2->setText(TempXfer(0, 0));
-                FocusInput();
-            } else {
-                Edit2->clear();
-            }
-        }
+        Edit2->setText(Converted(0, 0));
+        // Of the ratio categories only the last five (magnetic field to absorbed dose)
+        // hand the focus to the input; temperature does whenever there is an input.
+        if (category.kind == CategoryKind::Ratio ? id >= 39 : !Edit1->text().isEmpty())
+            FocusInput();
     });
 }
 
@@ -400,17 +392,7 @@ void TForm1::N5Click() {
 // ---- Steps shared by the handlers ------------------------------------------------
 
 void TForm1::Recompute() {
-    const int from = ListBox1->SelectedPosition();
-    const int to = ListBox2->SelectedPosition();
-    const QuantityCategory& category = Category(CurrentCategory);
-    if (category.kind == CategoryKind::Ratio) {
-        Edit2->setText(RatioXfer(category.entries, from, to));
-    } else if (!Edit1->text().isEmpty()) {
-        State.LastInput = ParseDecimal(InputText(), decimalSeparator_);
-        Edit2->setText(TempXfer(from, to));
-    } else {
-        Edit2->clear();
-    }
+    Edit2->setText(Converted(ListBox1->SelectedPosition(), ListBox2->SelectedPosition()));
     FocusInput();
 }
 
@@ -423,12 +405,9 @@ void TForm1::FocusInput() {
 
 std::string TForm1::InputText() const { return Edit1->text().toStdString(); }
 
-QString TForm1::RatioXfer(std::span<const UnitEntry> entries, int from, int to) {
-    return FromUtf8(UnitXfer(entries, from, to, InputText(), State, decimalSeparator_));
-}
-
-QString TForm1::TempXfer(int from, int to) {
-    return FromUtf8(TempCompute(from, to, State, decimalSeparator_));
+QString TForm1::Converted(int from, int to) {
+    return FromUtf8(
+        ConvertText(Category(CurrentCategory), from, to, InputText(), State, decimalSeparator_));
 }
 
 // ---- Events ----------------------------------------------------------------------

@@ -5,8 +5,8 @@
 //
 // Data flow: a category button, a list click or Enter in Edit1 runs one handler. The
 // handler reads Edit1's text and the two lists' selected positions, calls the core
-// (UnitXfer for ratio categories, ParseDecimal + TempCompute for temperature) with
-// the current category's entries, and writes the returned text into Edit2. The
+// (ConvertText, which picks the ratio or temperature rule) with the current
+// category, and writes the returned text into Edit2. The
 // window owns the state: CurrentCategory and the core's ConversionState (LastInput,
 // LastResult). Every handler body runs under Guarded(), so a failure abandons the
 // rest of that handler and reaches the application's error report.
@@ -130,8 +130,9 @@ private:
     // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.
     void FocusInput();
     std::string InputText() const;
-    QString RatioXfer(std::span<const mervalo::UnitEntry> entries, int from, int to);
-    QString TempXfer(int from, int to);
+    // The current category's conversion of the input between two positions, through
+    // the core's one entry point; updates State.
+    QString Converted(int from, int to);
 
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
     std::string decimalSeparator_;

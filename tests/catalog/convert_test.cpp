@@ -202,3 +202,39 @@ TEST(TempCompute, OverflowKeepsLastResult) {
 }
 
 }  // namespace
+
+// The one entry point picks the rule by the category's kind, so both kinds answer
+// exactly as their own rule does, empty input included.
+TEST(ConvertText, ChoosesTheRuleOfTheCategory) {
+    struct Case { int category; int from, to; std::string_view input, expected; };
+    constexpr Case kCases[] = {
+        {1, 4, 6, "1", "39.37008"},   // ratio: meter to inch
+        {1, 4, 6, "", ""},
+        {15, 0, 1, "100", "212"},      // temperature: Celsius to Fahrenheit
+        {15, 2, 3, "0", "0.6"},
+        {15, 0, 1, "", ""},
+    };
+    for (const Case& c : kCases) {
+        ConversionState state;
+        EXPECT_EQ(ConvertText(Category(c.category), c.from, c.to, c.input, state), c.expected)
+            << c.category << " " << c.input;
+    }
+}
+
+TEST(ConvertText, TemperatureStoresInputAndResult) {
+    ConversionState state{7.0L, 8.0L};
+    EXPECT_EQ(ConvertText(Category(15), 0, 2, "10", state), "283");
+    EXPECT_EQ(state.LastInput, 10.0L);
+    EXPECT_EQ(state.LastResult, 283.0L);
+
+    state = {7.0L, 8.0L};
+    EXPECT_EQ(ConvertText(Category(15), 0, 2, "", state), "");
+    EXPECT_EQ(state.LastInput, 7.0L);  // empty input touches nothing
+    try {
+        ConvertText(Category(15), 0, 2, "abc", state);
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_EQ(state.LastInput, 7.0L);
+}

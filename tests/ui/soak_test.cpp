@@ -71,12 +71,7 @@ Expected Convert(int id, int from, int to, const QString& input, const std::stri
                  ConversionState& state) {
     const std::string bytes = input.toStdString();
     try {
-        const QuantityCategory& c = Category(id);
-        if (c.kind == CategoryKind::Ratio)
-            return {false, FromUtf8(UnitXfer(c.entries, from, to, bytes, state, sep))};
-        if (bytes.empty()) return {false, QString()};
-        state.LastInput = ParseDecimal(bytes, sep);
-        return {false, FromUtf8(TempCompute(from, to, state, sep))};
+        return {false, FromUtf8(ConvertText(Category(id), from, to, bytes, state, sep))};
     } catch (const ConversionError& e) {
         return {true, WithFinalPeriod(FromUtf8(e.message()))};
     }

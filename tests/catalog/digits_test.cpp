@@ -34,6 +34,21 @@ long double FromBits(std::uint64_t mantissa, unsigned biasedExponent) {
     return v;
 }
 
+// True for a positive finite x87 value in canonical form: the explicit integer bit is
+// set exactly when the exponent field is not zero (normal), clear when it is (denormal).
+bool IsValidPositive(long double v) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &v, sizeof v);
+    std::uint64_t mantissa;
+    std::uint16_t signExp;
+    std::memcpy(&mantissa, bytes, 8);
+    std::memcpy(&signExp, bytes + 8, 2);
+    const unsigned exponent = signExp & 0x7fffu;
+    const bool integerBit = (mantissa >> 63) != 0;
+    if ((signExp & 0x8000u) != 0 || exponent == 0x7fffu || mantissa == 0) return false;
+    return integerBit == (exponent != 0);
+}
+
 // printf's "%.17Le" read back as 18 digits and the exponent of 0.d1d2... x 10^e.
 // The tests run in the "C" locale, so the point is '.'.
 Decimal18 FromPrintf(long double v) {
@@ -63,18 +78,18 @@ long double Pattern(Kind kind, std::mt19937_64& rng) {
             return FromBits(rng() | top, 1 + static_cast<unsigned>(rng() % 32766));
         case Kind::Ordinary:  // about 1E-60 .. 1E60, where results usually fall
             return FromBits(rng() | top, 16383 - 200 + static_cast<unsigned>(rng() % 400));
-        case Kind::Denormal:  // every length of significand
-            return FromBits(rng() >> (1 + rng() % 63), 0);
+        case Kind::Denormal:  // every length of significand; never zero
+            return FromBits((rng() >> (1 + rng() % 63)) | 1, 0);
         case Kind::Tie: {
             // n / 2^t with odd n has exactly 19 significant digits ending in 5 when
-            // n x 5^t has 19 digits: the 19th digit is an exact half.
+            // n x 5^t has 19 digits: the 19th digit is an exact half. n is drawn so
+            // that n x 5^t always has 19 digits; n < 2^64 is exact in long double.
             const int t = 1 + static_cast<int>(rng() % 20);
             std::uint64_t p5 = 1;
             for (int i = 0; i < t; ++i) p5 *= 5;
             const std::uint64_t lo = 1000000000000000000ULL / p5 + 1;
-            const std::uint64_t hi = std::numeric_limits<std::uint64_t>::max() / p5;
+            const std::uint64_t hi = (10000000000000000000ULL - 1) / p5;
             const std::uint64_t n = (lo + rng() % (hi - lo)) | 1;
-            if (n * p5 >= 10000000000000000000ULL) return FromBits(n | 1, 16383 + 63);
             const long double scale = static_cast<long double>(std::int64_t{1} << 40) /
                                       static_cast<long double>(std::int64_t{1} << (40 - t));
             return static_cast<long double>(n) / scale;
@@ -89,7 +104,9 @@ TEST(ToDecimal18, MatchesPrintfOnRandomPatterns) {
     for (int i = 0; i < 120000 && failures < 10; ++i) {
         const Kind kind = kMix[i % std::size(kMix)];
         const long double v = Pattern(kind, rng);
-        if (!(v > 0.0L)) continue;
+        // Every sample must count: a zero or an invalid x87 pattern (integer bit not
+        // matching the exponent) would compare false here and test nothing.
+        ASSERT_TRUE(IsValidPositive(v)) << "pattern " << i << " is not a valid positive value";
         const Decimal18 mine = ToDecimal18(v);
         const Decimal18 want = FromPrintf(v);
         if (mine.digits != want.digits || mine.exponent != want.exponent) {

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// Access to the definitions, the deviation of each factor from them, and the texts
+// built from both (CLI column, tooltip).
+#include "Definitions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <stdexcept>
+
+#include "Unit2.h"
+#include "definitions/definitions.h"
+
+namespace mervalo {
+
+namespace {
+
+// Built on first use, like the catalogue: the lists live in other files.
+const std::array<const CategoryDefinitions*, kCategoryCount>& All() {
+    namespace d = definitions;
+    static const std::array<const CategoryDefinitions*, kCategoryCount> all{{
+        &d::Length, &d::Area, &d::Volume, &d::VolumeFlowRate, &d::Time, &d::Velocity,
+        &d::Mass, &d::Density, &d::Force, &d::Energy, &d::Power, &d::Pressure, &d::Angle,
+        &d::Illuminance, &d::Temperature, &d::HeatFlux, &d::ThermalConductivity,
+        &d::HeatGenerationRate, &d::HeatTransferCoefficient, &d::AngularVelocity,
+        &d::DynamicViscosity, &d::KinematicViscosity, &d::Torque, &d::SurfaceTension,
+        &d::SpecificWeight, &d::SpecificVolume, &d::SpecificHeat, &d::MassFlowRate,
+        &d::Enthalpy, &d::Entropy, &d::Diffusivity, &d::HeatCapacity, &d::MagneticFlux,
+        &d::Capacitance, &d::ElectricCharge, &d::ElectricCurrent, &d::Voltage,
+        &d::Inductance, &d::MagneticField, &d::Radioactivity, &d::Exposure,
+        &d::EquivalentDose, &d::AbsorbedDose,
+    }};
+    return all;
+}
+
+constexpr std::string_view kTimes = "×";
+constexpr std::string_view kPi = "π";
+
+bool IsPlainDecimal(std::string_view exact) {
+    return exact.find(kTimes) == std::string_view::npos && exact.find('/') == std::string_view::npos &&
+           exact.find(kPi) == std::string_view::npos;
+}
+
+// Size of the category's base entry (factor 1) in the reference unit.
+long double BaseSize(int id) {
+    const QuantityCategory& c = Category(id);
+    for (std::size_t k = 0; k < c.entries.size(); ++k) {
+        if (c.entries[k].factor.value == 1.0L) {
+            const std::string_view exact = DefinitionsOf(id).entries[k].exact;
+            if (!exact.empty()) return EvaluateExact(exact);
+        }
+    }
+    throw std::logic_error("category " + std::to_string(id) + " has no defined base unit");
+}
+
+// |value| with `significant` digits as a plain decimal (no exponent), without a sign.
+std::string PlainDigits(long double value, int significant, std::string_view sep) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", significant - 1, std::fabs(value));
+    // buf is "d.ddde±xx": collect the digits and the exponent.
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    const int exp = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (exp < 0) {
+        out = "0";
+        out += sep;
+        out.append(static_cast<std::size_t>(-exp - 1), '0');
+        out += digits;
+    } else {
+        const auto whole = static_cast<std::size_t>(exp) + 1;
+        if (digits.size() <= whole) {
+            out = digits + std::string(whole - digits.size(), '0');
+        } else {
+            out = digits.substr(0, whole);
+            out += sep;
+            out += digits.substr(whole);
+        }
+    }
+    return out;
+}
+
+std::string WithSeparator(std::string_view text, std::string_view sep) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '.')
+            out += sep;
+        else
+            out += ch;
+    }
+    return out;
+}
+
+}  // namespace
+
+const CategoryDefinitions& DefinitionsOf(int id) {
+    if (id < 1 || id > kCategoryCount)
+        throw std::out_of_range("no category " + std::to_string(id));
+    return *All()[static_cast<std::size_t>(id - 1)];
+}
+
+const UnitDefinition& DefinitionAt(int id, int pos) {
+    const auto entries = DefinitionsOf(id).entries;
+    if (pos < 0 || static_cast<std::size_t>(pos) >= entries.size())
+        throw std::out_of_range("no position " + std::to_string(pos) + " in category " +
+                                std::to_string(id));
+    return entries[static_cast<std::size_t>(pos)];
+}
+
+long double EvaluateExact(std::string_view exact) {
+    const auto bad = [&] {
+        return std::invalid_argument("not a definition: '" + std::string(exact) + "'");
+    };
+    long double value = 1.0L;
+    bool divide = false;
+    bool expectOperand = true;
+    std::string_view rest = exact;
+    while (!rest.empty()) {
+        if (expectOperand) {
+            long double operand = 0.0L;
+            if (rest.starts_with(kPi)) {
+                operand = std::numbers::pi_v<long double>;
+                rest.remove_prefix(kPi.size());
+            } else {
+                // from_chars reads the C locale's format whatever the process locale is.
+                const auto res = std::from_chars(rest.data(), rest.data() + rest.size(), operand,
+                                                 std::chars_format::general);
+                if (res.ec != std::errc() || rest.front() == '-' || rest.front() == '+')
+                    throw bad();
+                rest.remove_prefix(static_cast<std::size_t>(res.ptr - rest.data()));
+            }
+            value = divide ? value / operand : value * operand;
+            expectOperand = false;
+        } else if (rest.starts_with(kTimes)) {
+            divide = false;
+            rest.remove_prefix(kTimes.size());
+            expectOperand = true;
+        } else if (rest.front() == '/') {
+            divide = true;
+            rest.remove_prefix(1);
+            expectOperand = true;
+        } else {
+            throw bad();
+        }
+    }
+    if (expectOperand) throw bad();
+    return value;
+}
+
+long double TableSize(int id, int pos) {
+    if (id == kTemperatureCategory) {
+        // The formulas scale Fahrenheit and Rankine degrees by 5 × (1/9).
+        (void)DefinitionAt(id, pos);
+        return (pos == 1 || pos == 3) ? 5.0L * (1.0L / 9.0L) : 1.0L;
+    }
+    return BaseSize(id) / FactorAt(id, pos);
+}
+
+std::optional<long double> Deviation(int id, int pos) {
+    const std::string_view exact = DefinitionAt(id, pos).exact;
+    if (exact.empty()) return std::nullopt;
+    return TableSize(id, pos) / EvaluateExact(exact) - 1.0L;
+}
+
+std::string DeviationText(std::optional<long double> deviation, std::string_view sep) {
+    if (!deviation) return "-";
+    if (std::fabs(*deviation) < kExactTolerance) return "0";
+    return (*deviation < 0 ? "-" : "") + PlainDigits(*deviation, 3, sep);
+}
+
+std::string UnitTooltip(int id, int pos, std::string_view sep) {
+    const std::string_view label = Labels(id).at(static_cast<std::size_t>(pos));
+    const UnitDefinition& def = DefinitionAt(id, pos);
+    const std::string unit(DefinitionsOf(id).unit);
+    const std::string tableValue = FormatResult(TableSize(id, pos), sep) + " " + unit;
+
+    std::string text;
+    if (def.exact.empty()) {
+        text = std::string(label) + ": 하나로 정해진 정의가 없음 · 이 표의 값: 1 " +
+               std::string(label) + " = " + tableValue;
+    } else {
+        text = "1 " + std::string(label) + " = " + WithSeparator(def.exact, sep) + " " + unit;
+        if (!IsPlainDecimal(def.exact))
+            text += " ≈ " + FormatResult(EvaluateExact(def.exact), sep) + " " + unit;
+        text += " (정의) · 이 표의 값: ";
+        const long double d = *Deviation(id, pos);
+        if (std::fabs(d) < kExactTolerance) {
+            text += "정확";
+        } else {
+            text += tableValue + " (" + (d < 0 ? "−" : "+") + PlainDigits(d * 100, 2, sep) + " %)";
+        }
+    }
+    if (!def.note.empty()) text += " · " + std::string(def.note);
+    return text;
+}
+
+std::vector<EntryRef> VisibleDeviations() {
+    std::vector<EntryRef> out;
+    for (int id = 1; id <= kCategoryCount; ++id) {
+        for (int pos = 0; pos < EntryCount(id); ++pos) {
+            const auto d = Deviation(id, pos);
+            if (d && std::fabs(*d) > kVisibleDeviation) out.push_back({id, pos});
+        }
+    }
+    return out;
+}
+
+std::vector<EntryRef> WithoutDefinition() {
+    std::vector<EntryRef> out;
+    for (int id = 1; id <= kCategoryCount; ++id)
+        for (int pos = 0; pos < EntryCount(id); ++pos)
+            if (DefinitionAt(id, pos).exact.empty()) out.push_back({id, pos});
+    return out;
+}
+
+}  // namespace mervalo

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// What each catalogue entry is by today's definition, and how far the table's factor
+// is from it. The factors themselves never change (results must stay as they are);
+// this is the knowledge beside them, for the tooltips, `mervalo-cli --list` and the
+// help's accuracy table.
+//
+// Data flow: one UnitDefinition per catalogue entry, in the same order, grouped per
+// category with the category's reference unit (the coherent SI unit, "m³/s" for
+// volume flow). `exact` is the size of one unit in that reference unit, written as a
+// product/quotient of decimals and π ("0.003785411784/60"); EvaluateExact reads it.
+// Deviation compares the size the table's factor gives (base size ÷ factor) with it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mervalo {
+
+/// Today's definition of one catalogue entry.
+struct UnitDefinition {
+    std::string_view label;  ///< the catalogue label at the same position
+    /// Size of one unit in the category's reference unit: decimals joined by "×" and
+    /// "/", read left to right, with "π" allowed as a factor. Empty when the unit has
+    /// no single exact definition.
+    std::string_view exact;
+    /// Korean, one line: why there is no single exact definition, or which of several
+    /// meanings the table's factor matches. Empty when there is nothing to add.
+    std::string_view note;
+};
+
+/// The definitions of one category, in catalogue order.
+struct CategoryDefinitions {
+    std::string_view unit;  ///< reference unit the `exact` sizes are written in, e.g. "kg"
+    std::span<const UnitDefinition> entries;
+};
+
+/// Deviations smaller than this are rounding of a factor written out to 10 or more
+/// digits; they count as exact.
+inline constexpr long double kExactTolerance = 1e-9L;
+/// Deviations larger than this show within the 7 digits of a result.
+inline constexpr long double kVisibleDeviation = 5e-8L;
+
+/// Definitions of category `id` (1..43); throws std::out_of_range otherwise.
+const CategoryDefinitions& DefinitionsOf(int id);
+/// Definition of the entry at `pos` of category `id`; throws std::out_of_range.
+const UnitDefinition& DefinitionAt(int id, int pos);
+
+/// Value of an `exact` text in long double (about 19 digits); throws
+/// std::invalid_argument for a text that is not decimals, "π", "×" and "/".
+long double EvaluateExact(std::string_view exact);
+
+/// (size of the unit by the table's factor) ÷ (size by its definition) − 1, or
+/// nothing when the unit has no single exact definition. Temperature compares the
+/// size of one degree (the zero points are in the note).
+std::optional<long double> Deviation(int id, int pos);
+
+/// Size of one unit in the reference unit as the table's factor has it.
+long double TableSize(int id, int pos);
+
+/// Signed deviation as a plain decimal fraction with 3 significant digits
+/// ("0.000282", "-0.0000212"), "0" below kExactTolerance, "-" for none.
+std::string DeviationText(std::optional<long double> deviation, std::string_view sep = ".");
+
+/// The Korean tooltip of a unit-list row: definition, the table's value and the
+/// deviation, e.g. "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %)".
+std::string UnitTooltip(int id, int pos, std::string_view sep = ".");
+
+/// A catalogue entry addressed by category id and position.
+struct EntryRef {
+    int id;
+    int pos;
+};
+/// Every entry whose deviation is above kVisibleDeviation, in catalogue order.
+std::vector<EntryRef> VisibleDeviations();
+/// Every entry without a single exact definition, in catalogue order.
+std::vector<EntryRef> WithoutDefinition();
+
+}  // namespace mervalo

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Definitions.h"
 #include "Options.h"
 #include "Unit2.h"
 #include "UnitMatch.h"
@@ -95,6 +96,8 @@ int RunList(const Options& o, std::ostream& out, std::string_view sep) {
             line += c->entries[k].label;
             line += '\t';
             if (c->kind == CategoryKind::Ratio) line += FactorText(c->entries[k].factor.value, sep);
+            line += '\t';
+            line += DeviationText(Deviation(c->id, static_cast<int>(k)), sep);
             WriteLine(out, line);
         }
     }
@@ -231,9 +234,13 @@ Options:
                        12345678 stays 12345678
       --list [CAT], --list=CAT
                        list the categories (ID, CAPTION, QUANTITY, COUNT), or the
-                       units of CAT (POSITION, LABEL, FACTOR); a factor is how many
-                       of the unit make one base unit, written so that it reads
-                       back to the exact value used
+                       units of CAT (POSITION, LABEL, FACTOR, DEVIATION); a factor
+                       is how many of the unit make one base unit, written so that
+                       it reads back to the exact value used; DEVIATION is how far
+                       the unit's size by that factor is from its definition, as a
+                       signed fraction (0.000282: 0.0282 % too large), 0 below
+                       1E-9, - for a unit with no single exact definition; for
+                       temperature it compares the size of one degree
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options

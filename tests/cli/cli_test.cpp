@@ -409,7 +409,7 @@ TEST(CliList, FactorsReadBackExactly) {
         ASSERT_EQ(rows.size(), c.entries.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
             ++entries;
-            ASSERT_EQ(rows[k].size(), 3u);
+            ASSERT_EQ(rows[k].size(), 4u);
             EXPECT_EQ(rows[k][0], std::to_string(k));
             EXPECT_EQ(rows[k][1], c.entries[k].label);
             if (c.kind == mervalo::CategoryKind::Temperature) {
@@ -426,7 +426,7 @@ TEST(CliList, FactorsReadBackExactly) {
 TEST(CliList, FactorsKeepTheirTabulatedDigits) {
     const auto rows = Rows(Cli({"--list", "length"}).out);
     ASSERT_EQ(rows.size(), 27u);
-    EXPECT_EQ(rows[6], (std::vector<std::string>{"6", "inch", "39.37007874"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"6", "inch", "39.37007874", "0"}));
     EXPECT_EQ(rows[10][2], "0.0006213711922");
     EXPECT_EQ(rows[13][2], "3.240778655e-17");
     const auto mass = Rows(Cli({"--list", "질량"}).out);
@@ -438,8 +438,54 @@ TEST(CliList, FactorsUseTheSeparator) {
     EXPECT_EQ(rows[6][2], "39,37007874");
 }
 
+// The DEVIATION column: signed fraction, 0 when exact, - without a definition.
+struct ListDeviationCase {
+    const char* name;
+    std::string category;
+    std::size_t row;
+    std::string label, deviation;
+};
+void PrintTo(const ListDeviationCase& c, std::ostream* os) { *os << c.name; }
+
+const ListDeviationCase kListDeviations[] = {
+    {"UsTonTooLarge", "7", 7, "US ton", "0.000282"},
+    {"KgIsBase", "7", 4, "kg", "0"},
+    {"DyneInMassHasNoDefinition", "7", 9, "dyne", "-"},
+    {"LightYearTooSmall", "1", 24, "광년", "-0.0000214"},
+    {"NauticalUsMileHasNoDefinition", "1", 20, "US mile", "-"},
+    {"CubicMetrePerSecond", "4", 21, "m³/sec", "0.0000348"},
+    {"KoreanRefrigerationTon", "11", 13, "냉동톤", "-0.09"},
+    {"KgfMetreTorque", "23", 2, "kgf.m", "-0.00000371"},
+};
+
+class CliListDeviationTest : public testing::TestWithParam<ListDeviationCase> {};
+
+TEST_P(CliListDeviationTest, FourthColumn) {
+    const auto& c = GetParam();
+    const auto rows = Rows(Cli({"--list", c.category}).out);
+    ASSERT_GT(rows.size(), c.row);
+    ASSERT_EQ(rows[c.row].size(), 4u);
+    EXPECT_EQ(rows[c.row][1], c.label);
+    EXPECT_EQ(rows[c.row][3], c.deviation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CliListDeviationTest, testing::ValuesIn(kListDeviations),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(CliList, DeviationUsesTheSeparator) {
+    const auto rows = Rows(Cli({"--list", "7"}, "", ",").out);
+    EXPECT_EQ(rows[7][3], "0,000282");
+}
+
+TEST(CliList, HelpDescribesTheDeviationColumn) {
+    const std::string help = Cli({"--help"}).out;
+    EXPECT_NE(help.find("(POSITION, LABEL, FACTOR, DEVIATION)"), std::string::npos);
+    EXPECT_NE(help.find("- for a unit with no single exact definition"), std::string::npos);
+}
+
 TEST(CliList, CategoryFromOption) {
-    EXPECT_EQ(Cli({"-c", "15", "--list"}).out, "0\t섭씨[C]\t\n1\t화씨[F]\t\n2\t절대[K]\t\n3\t랭킨[R]\t\n");
+    EXPECT_EQ(Cli({"-c", "15", "--list"}).out,
+              "0\t섭씨[C]\t\t0\n1\t화씨[F]\t\t0\n2\t절대[K]\t\t0\n3\t랭킨[R]\t\t0\n");
 }
 
 TEST(CliList, CategoryAttachedWithEquals) {

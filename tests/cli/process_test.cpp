@@ -104,7 +104,7 @@ TEST(CliProcessList, CountsCategoriesAndEntries) {
 
 TEST(CliProcessLocale, LabelsStayUtf8InPlainCLocale) {
     const ProcessResult r = Cli({"--list", "온도"}, "", "C");
-    EXPECT_EQ(r.out, "0\t섭씨[C]\t\n1\t화씨[F]\t\n2\t절대[K]\t\n3\t랭킨[R]\t\n");
+    EXPECT_EQ(r.out, "0\t섭씨[C]\t\t0\n1\t화씨[F]\t\t0\n2\t절대[K]\t\t0\n3\t랭킨[R]\t\t0\n");
 }
 
 class CliProcessLocaleSeparator : public testing::Test {
@@ -135,7 +135,7 @@ TEST_F(CliProcessLocaleSeparator, CommaFromGermanLocale) {
     const ProcessResult batch = Cli({"-", "meter", "km"}, "2,5\n-1E3\n", "de_DE.UTF-8", dir);
     EXPECT_EQ(batch.out, "0,0025\n-1\n");
     const ProcessResult list = Cli({"--list", "1"}, "", "de_DE.UTF-8", dir);
-    EXPECT_NE(list.out.find("6\tinch\t39,37007874\n"), std::string::npos);
+    EXPECT_NE(list.out.find("6\tinch\t39,37007874\t0\n"), std::string::npos);
 }
 
 // A separator of more than one byte (U+066B, two bytes in UTF-8) must reach the

@@ -4,6 +4,7 @@
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
+#include "Definitions.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Help.h"
@@ -292,11 +293,26 @@ void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QS
     // One insertion per list: row by row costs a relayout per row.
     ListBox1->addItems(labels);
     ListBox2->addItems(labels);
+    SetDefinitionTips(entries, count);
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
     Label3->setText(caption);
     // Longer captions grow the heading rightwards, as a self-sizing label does.
     Label3->resize(std::max(125, Label3->sizeHint().width()), Label3->height());
+}
+
+// Each row's tooltip says what the unit is by definition and how far the table's
+// factor is from it; the core writes the text.
+void TForm1::SetDefinitionTips(std::span<const UnitEntry> entries, int count) {
+    int id = 0;
+    for (const QuantityCategory& c : Categories())
+        if (c.entries.data() == entries.data()) id = c.id;
+    if (id == 0) return;  // a list that is not one of the catalogue's has no definitions
+    for (int pos = 0; pos <= count; ++pos) {
+        const QString tip = FromUtf8(UnitTooltip(id, pos, decimalSeparator_));
+        ListBox1->item(pos)->setData(Qt::ToolTipRole, tip);
+        ListBox2->item(pos)->setData(Qt::ToolTipRole, tip);
+    }
 }
 
 void TForm1::FormCreate() {

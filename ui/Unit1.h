@@ -125,6 +125,8 @@ private:
     void CreateCategoryButtons();
     void CreateMenu();
     void SetTabOrders();
+    // Tooltips with each unit's definition on rows 0..count of both lists.
+    void SetDefinitionTips(std::span<const mervalo::UnitEntry> entries, int count);
     // The steps of ListBox1Click, unguarded so Edit1KeyPress can share them.
     void Recompute();
     // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.

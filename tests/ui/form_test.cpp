@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <QDialog>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -92,6 +94,8 @@ private slots:
     void noControlAcceptsDrops();
     void koreanInputPresetOnListsAndFields();
     void listFontCoversEveryLabel();
+    void hoveringUsTonShowsItsDefinition();
+    void everyRowOfBothListsHasADefinitionTooltip();
 
 private:
     // A shown, activated window after its first FormActivate.
@@ -591,6 +595,42 @@ void TForm1Test::listFontCoversEveryLabel() {
     QCOMPARE(form->ListBox1->visualItemRect(form->ListBox1->item(1)).height(),
              form->ListBox1->RowHeight());
     QVERIFY(form->ListBox1->RowHeight() <= 15);
+}
+
+void TForm1Test::hoveringUsTonShowsItsDefinition() {
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(7), Qt::LeftButton);
+    const QString expected = QStringLiteral(
+        "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %) · 2000 lb(short ton)");
+    for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+        QListWidgetItem* row = list->item(7);
+        QCOMPARE(row->text(), QStringLiteral("US ton"));
+        list->scrollToItem(row);
+        const QPoint at = list->visualItemRect(row).center();
+        QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), expected);
+        QToolTip::hideText();
+    }
+}
+
+void TForm1Test::everyRowOfBothListsHasADefinitionTooltip() {
+    auto form = StartedForm();
+    for (int id = 1; id <= kCategoryCount; ++id) {
+        QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
+        for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+            for (int pos = 0; pos < list->count(); ++pos) {
+                const QString tip = list->item(pos)->data(Qt::ToolTipRole).toString();
+                const QString label = list->item(pos)->text();
+                // Either "1 <label> = ..." (a definition) or "<label>: ..." (a reason).
+                QVERIFY2(tip.startsWith(QStringLiteral("1 ") + label + QStringLiteral(" = ")) ||
+                             tip.startsWith(label + QStringLiteral(": ")),
+                         qPrintable(tip));
+                QVERIFY2(tip.contains(QStringLiteral("이 표의 값: ")), qPrintable(tip));
+            }
+        }
+    }
+    QVERIFY(reports_.isEmpty());
 }
 
 QTEST_MAIN(TForm1Test)

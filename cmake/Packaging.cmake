@@ -9,14 +9,17 @@ set(CPACK_PACKAGE_NAME mervalo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mervalo developers")
 set(CPACK_PACKAGE_CONTACT "Mervalo developers <mervalo@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact Korean-language unit converter")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Korean-language unit converter")
 # Debian wants the long description wrapped; CPack indents each line.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Mervalo converts measurements between 465 units of 43 physical quantities,"
   "from length and pressure to heat transfer, viscosity and radiation dose, and"
   "shows the result to 7 significant digits computed in 80-bit extended"
   "precision. It comes as a Korean-language desktop window and as mervalo-cli"
-  "for the command line.")
+  "for the command line. The arithmetic reproduces its reference table to the"
+  "digit; the table's own factors are not all exact (some are short or follow"
+  "older definitions, and temperature uses the offsets 273 and 460). The help's"
+  "accuracy table gives each unit's definition and deviation.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/mervalo/mervalo")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "Definitions.h"
 #include "Help.h"
 #include "Unit2.h"
 
@@ -69,6 +70,7 @@ private slots:
     void shippedDocumentCoversTheProgram();
     void shippedDocumentQuotesTheProgramsResults_data();
     void shippedDocumentQuotesTheProgramsResults();
+    void shippedDocumentListsEveryVisibleDeviation();
 };
 
 void HelpTest::opensScrolledToContents() {
@@ -268,6 +270,33 @@ void HelpTest::shippedDocumentQuotesTheProgramsResults() {
     QTextBrowser browser;
     browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
     QVERIFY2(browser.toPlainText().contains(shown), qPrintable(shown));
+}
+
+// The accuracy table is written at build time from the definitions: every unit whose
+// deviation shows in 7 digits, and every unit without a single definition, is a row.
+void HelpTest::shippedDocumentListsEveryVisibleDeviation() {
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
+    const QString text = browser.toPlainText();
+    QVERIFY(!text.contains(QStringLiteral("accuracy-table")));
+    int rows = 0;
+    for (const EntryRef& e : VisibleDeviations()) {
+        const QString label =
+            QString::fromStdString(std::string(Labels(e.id)[static_cast<std::size_t>(e.pos)]));
+        const QString deviation = QString::fromStdString(DeviationText(Deviation(e.id, e.pos)));
+        // Table cells come out of toPlainText one per line, in column order.
+        const QString cells = label + QStringLiteral("\n") +
+                              QString::fromStdString(std::string(DefinitionAt(e.id, e.pos).exact));
+        QVERIFY2(text.contains(cells), qPrintable(label));
+        QVERIFY2(text.contains(QStringLiteral("\n") + deviation + QStringLiteral("\n")),
+                 qPrintable(label + QStringLiteral(" ") + deviation));
+        ++rows;
+    }
+    QVERIFY(rows > 100);
+    for (const EntryRef& e : WithoutDefinition()) {
+        const QString reason = QString::fromStdString(std::string(DefinitionAt(e.id, e.pos).note));
+        QVERIFY2(text.contains(reason), qPrintable(reason));
+    }
 }
 
 QTEST_MAIN(HelpTest)

@@ -175,6 +175,8 @@ void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
     ConstGrid->setRowCount(rows);
     TableName->setText(title);
     TableName->adjustSize();
+    // The grid has no caption of its own; a screen reader names it by the title.
+    ConstGrid->setAccessibleName(title);
     BtnTableChange->setText(offer);
 }
 

@@ -45,7 +45,7 @@ private:
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             pal.setColor(group, QPalette::Highlight,
                          LegibleOn(base.color(group, QPalette::Highlight),
-                                   base.color(group, QPalette::HighlightedText)));
+                                   base.color(group, QPalette::HighlightedText), kDrawnTextAim));
         window_->setPalette(pal);
         if (restyle_) restyle_();
     }

@@ -18,6 +18,11 @@ class QWidget;
 
 namespace mervalo {
 
+/// Contrast to aim for when choosing a colour for text. Reading needs 4.5:1, but small
+/// antialiased text is drawn in thin strokes that never show the full colour: 13-pixel
+/// white digits on a 4.5:1 highlight measure about 4:1 on the screen.
+inline constexpr double kDrawnTextAim = 6.0;
+
 /// Relative luminance of `colour` (0 = black, 1 = white), alpha ignored.
 double Luminance(const QColor& colour);
 

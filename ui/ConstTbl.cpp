@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "Appearance.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -105,6 +106,8 @@ TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" 테이블"));
     setWindowIcon(ProgramIcon());
     setFont(KoreanFont(GulimFamilies(), 13));
+    // Its texts keep the desktop's colours; only a faint selection needs deepening.
+    FollowDesktopPalette(this, {});
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -32,10 +32,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void HelpViewer::FollowLinkColour() {
     // Many dark schemes keep a mid blue for links that is hard to read on their dark
-    // page; lighten it as far as reading needs, and leave a legible one alone. The aim
-    // is above 4.5:1 because thin antialiased strokes never show the full colour.
+    // page; lighten it as far as reading needs, and leave a legible one alone.
     const QPalette pal = Browser->palette();
-    const QColor link = LegibleOn(pal.color(QPalette::Link), pal.color(QPalette::Base), 5.0);
+    const QColor link =
+        LegibleOn(pal.color(QPalette::Link), pal.color(QPalette::Base), kDrawnTextAim);
     const QString sheet = QStringLiteral("a[href] { color: %1; }").arg(link.name());
     if (Browser->document()->defaultStyleSheet() == sheet) return;
     Browser->document()->setDefaultStyleSheet(sheet);

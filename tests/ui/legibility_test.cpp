@@ -196,10 +196,11 @@ void LegibilityTest::tablesDialogTextsAreReadable() {
         TFrmConst dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* grid = dialog.ConstGrid;
+        grid->setCurrentCell(1, 1);  // a selected cell among the plain ones
         SwitchPalette();
         QList<Area> areas = LabelsAndButtons(&dialog);
         QCOMPARE(areas.size(), 3);  // title, switch and return buttons
-        QTableWidget* grid = dialog.ConstGrid;
         QHeaderView* header = grid->horizontalHeader();
         for (int column = 0; column < 2; ++column) {
             areas << Area{QStringLiteral("header %1").arg(column),

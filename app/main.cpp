@@ -11,9 +11,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,21 @@ bool HasDisplay(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
             return true;
+    return false;
+}
+
+// Whether `program` is an executable file in one of PATH's folders.
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    const std::string folders = path;
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        if (access((folder + '/' + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
     return false;
 }
 
@@ -58,10 +77,12 @@ int main(int argc, char** argv) {
         return QFileInfo(path).isFile() ? 0 : 1;
     }
     if (!HasDisplay(argc, argv)) {
-        std::fputs("mervalo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
-                   "on a virtual one with 'xvfb-run build/app/mervalo', or convert with "
-                   "'mervalo-cli'\n",
-                   stderr);
+        // One line, with the way to get xvfb-run where it is missing.
+        std::fprintf(stderr,
+                     "mervalo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
+                     "on a virtual one with 'xvfb-run build/app/mervalo'%s, or convert with "
+                     "'mervalo-cli'\n",
+                     OnPath("xvfb-run") ? "" : " (install it with 'apt-get install xvfb')");
         return 1;
     }
 

@@ -55,8 +55,9 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${package_depends}")
 if(TARGET mervalo)
   # Qt reads the SVG artwork (program icon) through this plugin; without it the
-  # window draws a plainer stand-in.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
+  # window draws a plainer stand-in. Qt's Wayland plugin lets the window draw natively
+  # on a Wayland session instead of through XWayland.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-wayland")
   # The calculator button starts the first of these it finds (ui/Calculator.cpp).
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "gnome-calculator | kcalc | qalculate-gtk | galculator | mate-calc | speedcrunch")

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "Appearance.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -105,6 +106,8 @@ TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" 테이블"));
     setWindowIcon(ProgramIcon());
     setFont(KoreanFont(GulimFamilies(), 13));
+    // Its texts keep the desktop's colours; only a faint selection needs deepening.
+    FollowDesktopPalette(this, {});
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -175,6 +178,8 @@ void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
     ConstGrid->setRowCount(rows);
     TableName->setText(title);
     TableName->adjustSize();
+    // The grid has no caption of its own; a screen reader names it by the title.
+    ConstGrid->setAccessibleName(title);
     BtnTableChange->setText(offer);
 }
 

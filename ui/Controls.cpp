@@ -69,16 +69,22 @@ void UnitListBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void UnitListBox::keyPressEvent(QKeyEvent* event) {
+    // Enter confirms the row like a click; the view itself would only pass it on.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit Click();
+        return;
+    }
     const int before = SelectedPosition();
     QListWidget::keyPressEvent(event);
-    if (SelectedPosition() != before) emit Click();
+    if (SelectedPosition() != before) emit KeySelect();
 }
 
 void UnitListBox::inputMethodEvent(QInputMethodEvent* event) {
     // Hangul typed through the input method searches the list like a typed letter.
     const int before = SelectedPosition();
     QListWidget::inputMethodEvent(event);
-    if (SelectedPosition() != before) emit Click();
+    if (SelectedPosition() != before) emit KeySelect();
 }
 
 void UnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The two control kinds of the main window that behave unlike their Qt bases:
 // UnitListBox, a unit list that always keeps exactly one selected row and signals
-// a user's click or key selection (never a change made by code), and ResultEdit,
+// a user's click or Enter apart from a selection made with the keyboard (never a
+// change made by code), and ResultEdit,
 // the result field whose mouse press starts a drag of its text.
 #pragma once
 
@@ -25,8 +26,11 @@ public:
     int RowHeight() const { return rowHeight_; }
 
 signals:
-    /// The user clicked in the list or moved its selection with the keyboard.
+    /// The user clicked in the list or pressed Enter in it.
     void Click();
+    /// The user moved the selection with the keyboard: arrows, Page Up/Down,
+    /// Home/End or typing the start of a label.
+    void KeySelect();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <utility>
@@ -66,12 +68,35 @@ void ReportCurrentException() noexcept {
 
 MervaloApplication::MervaloApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+namespace {
+
+// The message of the exception being handled; call only inside a catch block.
+QString EscapedExceptionMessage() noexcept {
+    try {
+        throw;
+    } catch (const ConversionError& e) {
+        return MessageFromUtf8(e.message());
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
+
+}  // namespace
+
 bool MervaloApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ReportCurrentException();
-        return false;
+        // The exception has already unwound through Qt's frames, which are not built
+        // for it: Qt's state is unknown, so carrying on could do anything. Say what
+        // escaped, for the bug report, and stop.
+        const QByteArray message = EscapedExceptionMessage().toLocal8Bit();
+        std::fprintf(stderr, "mervalo: an exception escaped an event handler: %s\n",
+                     message.constData());
+        std::fflush(stderr);
+        std::abort();
     }
 }
 

@@ -47,8 +47,9 @@ bool Guarded(Body&& body) noexcept {
     }
 }
 
-/// The application object: its notify() is the last safety net that reports an
-/// exception a handler let escape instead of letting it unwind through Qt.
+/// The application object. Every handler is guarded, so an exception that reaches
+/// notify() has slipped past a guard and through Qt's frames: notify() writes its
+/// message to standard error and aborts rather than run on in an unknown state.
 class MervaloApplication : public QApplication {
     Q_OBJECT
 public:

@@ -2,10 +2,12 @@
 #include "Help.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "Appearance.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -25,6 +27,19 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
+    FollowDesktopPalette(this, {}, [this] { FollowLinkColour(); });
+}
+
+void HelpViewer::FollowLinkColour() {
+    // Many dark schemes keep a mid blue for links that is hard to read on their dark
+    // page; lighten it as far as reading needs, and leave a legible one alone.
+    const QPalette pal = Browser->palette();
+    const QColor link =
+        LegibleOn(pal.color(QPalette::Link), pal.color(QPalette::Base), kDrawnTextAim);
+    const QString sheet = QStringLiteral("a[href] { color: %1; }").arg(link.name());
+    if (Browser->document()->defaultStyleSheet() == sheet) return;
+    Browser->document()->setDefaultStyleSheet(sheet);
+    if (!ShowingMessage && !Browser->source().isEmpty()) Browser->reload();
 }
 
 void HelpViewer::ShowTopic(const QString& path, const QString& anchor) {

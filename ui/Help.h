@@ -27,6 +27,8 @@ public:
     void ShowTopic(const QString& path, const QString& anchor);
 
 private:
+    // Link colour for the current palette, through the document's default style sheet.
+    void FollowLinkColour();
     bool ShowingMessage = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "Appearance.h"
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
@@ -80,13 +81,13 @@ QIcon CalculatorIcon() {
 }
 
 // The close kind's glyph: a red cross (the style's own icon costs a PNG decode at
-// start-up).
-QIcon CloseIcon() {
+// start-up), lightened where the button face is dark so the cross stays visible.
+QIcon CloseIcon(const QColor& face) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(180, 30, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(LegibleOn(QColor(180, 30, 30), face, 3.0), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 4), QPointF(12, 12));
     p.drawLine(QPointF(12, 4), QPointF(4, 12));
     return QIcon(pixmap);
@@ -109,16 +110,15 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
     setWindowIcon(ProgramIcon());
     setFont(KoreanFont(GulimFamilies(), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
-    setPalette(pal);
 
     CreateControls();
     CreateCategoryButtons();
     CreateMenu();
     SetTabOrders();
+    // Black text as drawn for a light desktop; a dark scheme's own text colours.
+    FollowDesktopPalette(this, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, [this] {
+        BtnExit->setIcon(CloseIcon(BtnExit->palette().color(QPalette::Button)));
+    });
 
     // Fixed size: the client area plus the menu bar above it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -155,7 +155,11 @@ void TForm1::CreateControls() {
         list->SetRowHeight(rowHeight);
         PresetKoreanInput(list);
         connect(list, &UnitListBox::Click, this, &TForm1::ListBox1Click);
+        connect(list, &UnitListBox::KeySelect, this, &TForm1::ListBox1KeySelect);
     }
+    // What a screen reader says for the lists; the fields take their labels' texts.
+    ListBox1->setAccessibleName(QStringLiteral("변환 전 단위"));
+    ListBox2->setAccessibleName(QStringLiteral("변환 후 단위"));
 
     Panel2 = MakePanel(ClientArea, "Panel2", {232, 64, 345, 49}, QFrame::Raised);
     Label1 = MakeLabel(Panel2, "Label1", {8, 8, 69, 13}, QStringLiteral("변환전의 값"));
@@ -169,6 +173,8 @@ void TForm1::CreateControls() {
     Edit2 = new ResultEdit(Panel2);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(176, 24, 161, 21);
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
     for (QLineEdit* edit : {Edit1, static_cast<QLineEdit*>(Edit2)}) {
         edit->setTextMargins(0, 0, 0, 0);
         PresetKoreanInput(edit);
@@ -180,7 +186,6 @@ void TForm1::CreateControls() {
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BtnExit = MakeButton(Panel3, QStringLiteral("BtnExit"), {280, 8, 73, 28},
                          QStringLiteral("종료(&X)"));
-    BtnExit->setIcon(CloseIcon());
     connect(BtnExit, &QPushButton::clicked, this, &TForm1::BtnExitClick);
     BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
                          QStringLiteral("계산기"));
@@ -297,8 +302,12 @@ void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QS
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
     Label3->setText(caption);
-    // Longer captions grow the heading rightwards, as a self-sizing label does.
-    Label3->resize(std::max(125, Label3->sizeHint().width()), Label3->height());
+    Label3->setAccessibleName(QStringLiteral("선택한 도량형: ") + caption);
+    // Longer captions grow the heading rightwards, as a self-sizing label does; it also
+    // grows downwards to its font's line, or a tall Hangul syllable ("힘") loses the top
+    // of its ink.
+    Label3->resize(std::max(125, Label3->sizeHint().width()),
+                   std::max(29, Label3->sizeHint().height()));
 }
 
 // Each row's tooltip says what the unit is by definition and how far the table's
@@ -369,6 +378,12 @@ void TForm1::ListBox1Click() {
     Guarded([this] { Recompute(); });
 }
 
+// A selection made with the keys converts as a click does but leaves the focus in the
+// list, so the next key moves on from there.
+void TForm1::ListBox1KeySelect() {
+    Guarded([this] { ConvertSelection(); });
+}
+
 void TForm1::BtnExitClick() {
     Guarded([this] { close(); });
 }
@@ -408,8 +423,12 @@ void TForm1::N5Click() {
 // ---- Steps shared by the handlers ------------------------------------------------
 
 void TForm1::Recompute() {
-    Edit2->setText(Converted(ListBox1->SelectedPosition(), ListBox2->SelectedPosition()));
+    ConvertSelection();
     FocusInput();
+}
+
+void TForm1::ConvertSelection() {
+    Edit2->setText(Converted(ListBox1->SelectedPosition(), ListBox2->SelectedPosition()));
 }
 
 void TForm1::FocusInput() {

@@ -106,6 +106,8 @@ public slots:
     void Edit1KeyPress(QChar& key);
     void OneOfButtonClick(QObject* sender);
     void ListBox1Click();
+    // A selection moved by keys in either list: ListBox1Click without the focus step.
+    void ListBox1KeySelect();
     void BtnExitClick();
 
     // Handlers of the utility and help menus: calculator, reference tables, help
@@ -129,6 +131,8 @@ private:
     void SetDefinitionTips(std::span<const mervalo::UnitEntry> entries, int count);
     // The steps of ListBox1Click, unguarded so Edit1KeyPress can share them.
     void Recompute();
+    // Recompute's conversion of the two selections, without the focus step.
+    void ConvertSelection();
     // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.
     void FocusInput();
     std::string InputText() const;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Appearance.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -50,9 +51,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("이 프로그램은..."));
     setWindowIcon(mervalo::ProgramIcon());
     setFont(KoreanFont(GulimCheFamilies(), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    FollowDesktopPalette(this, {QPalette::WindowText});
     setFixedSize(374, 226);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -113,6 +112,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 void TAboutBox::ShowMemory(const MemoryFigures& figures, const QLocale& locale) {
     PhysMem->setText(FormatPhysMem(figures.totalKB, locale));
     FreeRes->setText(FormatFreeRes(figures.availablePercent));
+    // A screen reader meets the figures on their own; name each with its caption.
+    PhysMem->setAccessibleName(QStringLiteral("전체 메모리양 ") + PhysMem->text());
+    FreeRes->setAccessibleName(QStringLiteral("사용가능 메모리양 ") + FreeRes->text());
     FitWidth(PhysMem);
     FitWidth(FreeRes);
 }

@@ -47,6 +47,8 @@ if [ "$HAVE_GUI" = 1 ]; then
   for want in libqt6widgets6 libqt6core6 'fonts-nanum | fonts-noto-cjk'; do
     field Depends | grep -qF -- "$want" || fail "Depends lacks $want"
   done
+  # On a Wayland session the window draws natively only through Qt's Wayland plugin.
+  field Recommends | grep -qw -- qt6-wayland || fail "Recommends lacks qt6-wayland"
 else
   field Depends | grep -q 'qt6\|fonts-' && fail "Depends names the window's libraries without the window"
 fi

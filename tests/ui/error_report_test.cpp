@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application's error report: the text shown, the guard around handler bodies,
-// and the real message box.
+// the real message box, and the application's end when a failure escapes a guard.
 #include "ErrorReport.h"
 
 #include "Unit2.h"
@@ -8,10 +8,15 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 using namespace mervalo;
 
@@ -32,7 +37,7 @@ private slots:
     void echoedInputWithNulAndInvalidBytesIsShownWhole();
     void throwingReporterDoesNotEscape();
     void messageBoxHasCriticalIconOkAndApplicationCaption();
-    void exceptionEscapingEventHandlerIsReportedByApplication();
+    void exceptionEscapingWidgetEventLogsAndAborts();
 
 private:
     QStringList reports_;
@@ -144,26 +149,59 @@ void ErrorReportTest::messageBoxHasCriticalIconOkAndApplicationCaption() {
 }
 
 namespace {
-// An object whose event handler lets a failure escape, as a careless handler would.
-class ThrowingObject : public QObject {
+
+constexpr char kEscapeChild[] = "MERVALO_TEST_ESCAPE_CHILD";
+
+// A button whose mouse handler lets a failure escape, as an unguarded handler would.
+class ThrowingButton : public QPushButton {
 public:
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) throw ConversionError("Floating point overflow");
-        return QObject::event(e);
-    }
+    using QPushButton::QPushButton;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw ConversionError("Floating point overflow"); }
 };
+
+// The child process: a real click on that button, which must never return.
+int RunEscapingClick(int argc, char** argv) {
+    const rlimit noCore{0, 0};  // the abort is expected; no core file
+    setrlimit(RLIMIT_CORE, &noCore);
+    MervaloApplication app(argc, argv);
+    ThrowingButton button(QStringLiteral("계산"));
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    std::puts("carried on after the escaped exception");
+    return 0;
+}
+
 }  // namespace
 
-void ErrorReportTest::exceptionEscapingEventHandlerIsReportedByApplication() {
-    QVERIFY(qobject_cast<MervaloApplication*>(QCoreApplication::instance()));
-    ThrowingObject object;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&object, &event);
-    QCOMPARE(reports_, QStringList{"Floating point overflow."});
+// An exception that reaches notify() has unwound through Qt: the application says
+// what escaped and aborts. In a child process, so this runner survives it.
+void ErrorReportTest::exceptionEscapingWidgetEventLogsAndAborts() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kEscapeChild), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted(10000));
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished(5000);
+        QFAIL("the child neither aborted nor ended within 30 s");
+    }
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(out + err));
+    QVERIFY2(err.contains(QStringLiteral(
+                 "mervalo: an exception escaped an event handler: Floating point overflow\n")),
+             qPrintable(err));
+    QVERIFY(!out.contains(QStringLiteral("carried on")));
 }
 
 // The application object of the program itself, so its safety net is under test too.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(kEscapeChild)) return RunEscapingClick(argc, argv);
     MervaloApplication app(argc, argv);
     ErrorReportTest test;
     return QTest::qExec(&test, argc, argv);

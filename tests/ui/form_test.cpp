@@ -202,7 +202,8 @@ void TForm1Test::hangulTypedInListSelectsAndConverts() {
     QApplication::sendEvent(form->ListBox2, &commit);
     QCOMPARE(form->ListBox2->SelectedPosition(), fermi);
     QCOMPARE(form->Edit2->text(), QStringLiteral("1000000"));  // 1 nm in fermi
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    // A search by typing is a key selection: the focus stays for the next key.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ListBox2));
 }
 
 void TForm1Test::listsNeverLoseTheirSelection() {

@@ -36,6 +36,8 @@ TAllUnits::TAllUnits(QWidget* parent)
 
     AllUnitsHeading = new QLabel(this);
     AllUnitsHeading->setObjectName(QStringLiteral("AllUnitsHeading"));
+    // A long input must not widen the window: the heading takes the width it is given.
+    AllUnitsHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     AllUnitsGrid = new QTableWidget(0, 2, this);
     AllUnitsGrid->setObjectName(QStringLiteral("AllUnitsGrid"));

@@ -646,11 +646,17 @@ void ActionsTest::allUnitsKeepsPlaceAndSize() {
     for (int id : {10, 33, 15, 1}) {  // 28, 2, 4 and 27 rows
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
         QCOMPARE(all->AllUnitsGrid->rowCount(), EntryCount(id));
+        QCoreApplication::processEvents();
         QCOMPARE(all->geometry(), placed);
     }
-    TypeInput(*form, QStringLiteral("123456789"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(all->geometry(), placed);
+    // Nor does an input far wider than the window, read or not.
+    for (const char* input : {"123456789012345678901234567890123456789012345678901234567890",
+                              "-45482E-2892310.59029331.473 -45482E-2892310.59029331.473"}) {
+        TypeInput(*form, QString::fromLatin1(input));
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the layout settles on a posted request
+        QCOMPARE(all->geometry(), placed);
+    }
     all->close();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -118,6 +119,8 @@ private slots:
     void allUnitsShowsReasonWithoutReport();
     void allUnitsCopiesSelectedRowsTabSeparated();
     void allUnitsKeepsPlaceAndSize();
+
+    void helpAndManPageGiveEveryActionsKey();
 
 private:
     std::unique_ptr<TForm1> StartedForm();
@@ -658,6 +661,30 @@ void ActionsTest::allUnitsKeepsPlaceAndSize() {
         QCOMPARE(all->geometry(), placed);
     }
     all->close();
+}
+
+// The documents name each action with the key the menu really has.
+void ActionsTest::helpAndManPageGiveEveryActionsKey() {
+    QFile helpFile(QStringLiteral(MERVALO_HELP_SOURCE));
+    QFile manFile(QStringLiteral(MERVALO_MAN_SOURCE));
+    QVERIFY(helpFile.open(QIODevice::ReadOnly) && manFile.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(helpFile.readAll());
+    const QString man = QString::fromUtf8(manFile.readAll());
+    const auto section = help.indexOf(QStringLiteral("name=\"actions\""));
+    QVERIFY(section > 0);
+    QVERIFY(help.contains(QStringLiteral("<a href=\"#actions\">")));
+    const QString actions = help.mid(section);
+    auto form = StartedForm();
+    for (QAction* action :
+         {form->MenuSwapUnits, form->MenuCopyResult, form->MenuFindUnit, form->MenuAllUnits}) {
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        QVERIFY2(!key.isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(actions.contains(action->text()), qPrintable(action->text()));
+        QVERIFY2(actions.contains(QStringLiteral("<b>") + key + QStringLiteral("</b>")), qPrintable(key));
+        QVERIFY2(man.contains(QStringLiteral(".B ") + key + u'\n'), qPrintable(key));
+    }
+    for (const QString& key : {QStringLiteral("Shift+Enter"), QStringLiteral("Esc")})
+        QVERIFY2(actions.contains(QStringLiteral("<b>") + key + QStringLiteral("</b>")), qPrintable(key));
 }
 
 QTEST_MAIN(ActionsTest)

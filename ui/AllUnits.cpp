@@ -41,6 +41,7 @@ TAllUnits::TAllUnits(QWidget* parent)
 
     AllUnitsGrid = new QTableWidget(0, 2, this);
     AllUnitsGrid->setObjectName(QStringLiteral("AllUnitsGrid"));
+    AllUnitsGrid->setAccessibleName(QStringLiteral("모든 단위로 바꾼 값"));
     AllUnitsGrid->setHorizontalHeaderLabels({QStringLiteral("단위"), QStringLiteral("값")});
     AllUnitsGrid->verticalHeader()->hide();
     AllUnitsGrid->horizontalHeader()->setStretchLastSection(true);

@@ -31,6 +31,7 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
 
     FindText = new QLineEdit(this);
     FindText->setObjectName(QStringLiteral("FindText"));
+    FindText->setAccessibleName(QStringLiteral("찾을 단위 이름"));
     FindText->setAttribute(Qt::WA_InputMethodEnabled, true);
     FindText->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     FindText->installEventFilter(this);
@@ -38,6 +39,7 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
 
     FindList = new QListWidget(this);
     FindList->setObjectName(QStringLiteral("FindList"));
+    FindList->setAccessibleName(QStringLiteral("찾은 단위"));
     FindList->setSelectionMode(QAbstractItemView::SingleSelection);
     FindList->installEventFilter(this);
     connect(FindList, &QListWidget::itemDoubleClicked, this, [this] { Take(false); });

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "AllUnits.h"
 #include "Appearance.h"
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
 #include "Definitions.h"
 #include "ErrorReport.h"
+#include "FindUnit.h"
 #include "Fonts.h"
 #include "Help.h"
 #include "HelpFile.h"
@@ -14,6 +16,7 @@
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeySequence>
@@ -248,6 +251,21 @@ void TForm1::CreateMenu() {
     connect(MenuViewConstTable, &QAction::triggered, this, &TForm1::MenuViewConstTableClick);
     MenuMagnitude = item(N1, "MenuMagnitude", QStringLiteral("접두어 크기"));
     connect(MenuMagnitude, &QAction::triggered, this, &TForm1::MenuMagnitudeClick);
+    // None of these keys is one of Edit1's own editing keys (Ctrl+C there copies the
+    // selection), so they work from every control of the window.
+    N1->addSeparator();
+    MenuSwapUnits = item(N1, "MenuSwapUnits", QStringLiteral("단위 맞바꾸기"));
+    MenuSwapUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(MenuSwapUnits, &QAction::triggered, this, &TForm1::MenuSwapUnitsClick);
+    MenuCopyResult = item(N1, "MenuCopyResult", QStringLiteral("결과 복사"));
+    MenuCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(MenuCopyResult, &QAction::triggered, this, &TForm1::MenuCopyResultClick);
+    MenuFindUnit = item(N1, "MenuFindUnit", QStringLiteral("단위 찾기"));
+    MenuFindUnit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(MenuFindUnit, &QAction::triggered, this, &TForm1::MenuFindUnitClick);
+    MenuAllUnits = item(N1, "MenuAllUnits", QStringLiteral("모든 단위로 보기"));
+    MenuAllUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(MenuAllUnits, &QAction::triggered, this, &TForm1::MenuAllUnitsClick);
 
     H1 = submenu("H1", QStringLiteral("도움말(&H)"));
     N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
@@ -420,6 +438,65 @@ void TForm1::N5Click() {
     });
 }
 
+void TForm1::MenuSwapUnitsClick() {
+    Guarded([this] {
+        const int source = ListBox1->SelectedPosition();
+        ListBox1->setCurrentRow(ListBox2->SelectedPosition());
+        ListBox2->setCurrentRow(source);
+        Recompute();
+    });
+}
+
+void TForm1::MenuCopyResultClick() {
+    Guarded([this] {
+        const QString text = Edit2->text();
+        if (text.isEmpty()) return;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(text, QClipboard::Clipboard);
+        // X11 and Wayland also paste the primary selection with the middle button.
+        if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+    });
+}
+
+void TForm1::MenuFindUnitClick() {
+    Guarded([this] {
+        if (!findUnit_) {
+            findUnit_ = new TFindUnit(this);
+            connect(findUnit_, &TFindUnit::UnitChosen, this, &TForm1::ShowUnit);
+        }
+        findUnit_->Open();
+    });
+}
+
+void TForm1::MenuAllUnitsClick() {
+    Guarded([this] {
+        if (!allUnits_) {
+            allUnits_ = new TAllUnits(this);
+            connect(this, &TForm1::ConversionStarted, allUnits_, &TAllUnits::Follow);
+        }
+        allUnits_->Follow(CurrentCategory, ListBox1->SelectedPosition(), convertedInput_);
+        allUnits_->show();
+        allUnits_->raise();
+        allUnits_->activateWindow();
+    });
+}
+
+void TForm1::ShowUnit(int id, int position, bool asTarget) {
+    Guarded([&] {
+        const QuantityCategory& category = Category(id);
+        if (position < 0 || position >= EntryCount(id))
+            throw std::out_of_range("ShowUnit: no such unit position");
+        if (id != CurrentCategory) {
+            // The button's switch without its conversion: the one below is the only one,
+            // so a bad input is reported once.
+            CurrentCategory = id;
+            ListBoxInit(category.entries, EntryCount(id) - 1, CategoryButton(id)->text());
+        }
+        (asTarget ? ListBox2 : ListBox1)->setCurrentRow(position);
+        Recompute();
+    });
+}
+
 // ---- Steps shared by the handlers ------------------------------------------------
 
 void TForm1::Recompute() {
@@ -441,6 +518,8 @@ void TForm1::FocusInput() {
 std::string TForm1::InputText() const { return Edit1->text().toStdString(); }
 
 QString TForm1::Converted(int from, int to) {
+    convertedInput_ = Edit1->text();
+    emit ConversionStarted(CurrentCategory, from, convertedInput_);
     return FromUtf8(
         ConvertText(Category(CurrentCategory), from, to, InputText(), State, decimalSeparator_));
 }

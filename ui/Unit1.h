@@ -34,6 +34,8 @@ class QPushButton;
 
 namespace mervalo {
 class ResultEdit;
+class TAllUnits;
+class TFindUnit;
 class UnitListBox;
 }  // namespace mervalo
 
@@ -85,6 +87,12 @@ public:
     QAction* N2;
     QAction* MenuViewConstTable;
     QAction* MenuMagnitude;
+    // Beyond the original menu, after a separator: swap the two units, copy the
+    // result, find a unit in any category, and every unit of the category at once.
+    QAction* MenuSwapUnits;
+    QAction* MenuCopyResult;
+    QAction* MenuFindUnit;
+    QAction* MenuAllUnits;
     QMenu* H1;
     QAction* N3;
     QAction* N4;
@@ -95,6 +103,10 @@ public:
     mervalo::ConversionState State;  ///< LastInput and LastResult of the last conversion
     long double LastInput() const { return State.LastInput; }
     long double LastResult() const { return State.LastResult; }
+
+    /// The finder and the all-units window, or nullptr until first opened.
+    mervalo::TFindUnit* FindUnitWindow() const { return findUnit_; }
+    mervalo::TAllUnits* AllUnitsWindow() const { return allUnits_; }
 
 public slots:
     // Handlers.
@@ -117,6 +129,23 @@ public slots:
     void MenuMagnitudeClick();
     void N3Click();
     void N5Click();
+
+    // Handlers of the four actions after the utility menu's separator.
+    void MenuSwapUnitsClick();
+    void MenuCopyResultClick();
+    void MenuFindUnitClick();
+    void MenuAllUnitsClick();
+
+    /// Shows unit `position` of category `id` in the source list (or, with `asTarget`,
+    /// the target list) and converts as a list click would. A category other than the
+    /// current one is switched to first as its button does, both lists starting at the
+    /// first unit; within the current category the other list keeps its selection.
+    void ShowUnit(int id, int position, bool asTarget);
+
+signals:
+    /// A conversion is about to run: `input` from position `source` of category `id`,
+    /// sent whether or not it then succeeds. The all-units window follows it.
+    void ConversionStarted(int id, int source, const QString& input);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +170,11 @@ private:
     QString Converted(int from, int to);
 
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
+    // Built when first opened, so start-up pays nothing for them.
+    mervalo::TFindUnit* findUnit_ = nullptr;
+    mervalo::TAllUnits* allUnits_ = nullptr;
+    // The input of the latest conversion: what the all-units window shows when opened.
+    QString convertedInput_;
     std::string decimalSeparator_;
     bool shownOnce_ = false;
     // Edit1 was given the focus while the window was inactive: the focus arrives

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The window reads and writes numbers with the user's decimal separator. ctest runs
 // this file under a German locale (LC_ALL=de_DE.UTF-8), whose separator is ','.
+#include "AllUnits.h"
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace mervalo;
@@ -21,6 +24,7 @@ private slots:
 
     void conversionUsesLocaleSeparator_data();
     void conversionUsesLocaleSeparator();
+    void allUnitsTableUsesLocaleSeparator();
 
 private:
     QStringList reports_;
@@ -47,6 +51,19 @@ void DecimalCommaTest::conversionUsesLocaleSeparator() {
     form.ListBox1Click();
     QCOMPARE(form.Edit2->text(), result);
     QCOMPARE(reports_, report.isEmpty() ? QStringList() : QStringList{report});
+}
+
+// The all-units window reads the same input as the result field, and writes alike.
+void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
+    TForm1 form;
+    form.ListBox1->setCurrentRow(4);  // meter
+    form.Edit1->setText(QStringLiteral("2,5"));
+    form.ListBox1Click();
+    form.MenuAllUnits->trigger();
+    const QTableWidget* grid = form.AllUnitsWindow()->AllUnitsGrid;
+    QCOMPARE(grid->item(6, 1)->text(), QStringLiteral("98,4252"));  // inch
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2,5"));      // meter
+    QVERIFY(reports_.isEmpty());
 }
 
 QTEST_MAIN(DecimalCommaTest)

@@ -539,7 +539,10 @@ void TForm1Test::menuHasItemsInOrder() {
     QCOMPARE(names(form->F1->actions()), (QStringList{"X1=종료(&X)"}));
     QCOMPARE(names(form->N1->actions()),
              (QStringList{"N2=계산기", "MenuViewConstTable=상수 테이블",
-                          "MenuMagnitude=접두어 크기"}));
+                          "MenuMagnitude=접두어 크기", "=", "MenuSwapUnits=단위 맞바꾸기",
+                          "MenuCopyResult=결과 복사", "MenuFindUnit=단위 찾기",
+                          "MenuAllUnits=모든 단위로 보기"}));
+    QVERIFY(form->N1->actions().at(3)->isSeparator());
     QCOMPARE(names(form->H1->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
     QVERIFY(form->N4->isSeparator());
     QCOMPARE(form->findChild<QMenu*>(QStringLiteral("H1")), form->H1);

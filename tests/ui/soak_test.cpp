@@ -2,17 +2,23 @@
 // A long randomized run against the real main window on the offscreen platform:
 // category buttons, clicks and arrow keys in both lists, typing (keys, input-method
 // commits, pastes, hostile texts), Enter, both tables dialogs, the About box, the
-// calculator with nothing to start, and the help viewer. After every event the
+// calculator with nothing to start, the help viewer, and the utility menu's swap,
+// copy, unit finder and all-units window. After every event the
 // window's invariants hold: both lists show the category's labels with one
 // selection each, the heading is the caption, and the result field holds what the
 // core computes for the input and the selected units, or its earlier text when the
-// event was reported as an error (and then with the exact message).
+// event was reported as an error (and then with the exact message). While the
+// all-units window is open, its table holds what the core computes for the latest
+// converted input from the source unit to every unit, the row of the selected target
+// reads as the result field, and the window keeps its place and size.
 //
 // MERVALO_SOAK_SEED fixes the sequence (else the clock picks it) and
 // MERVALO_SOAK_EVENTS its length (default 1500); both are printed with the
 // resident memory at the start and the end, so a failure can be replayed.
+#include "AllUnits.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "FindUnit.h"
 #include "NumberText.h"
 #include "Unit1.h"
 
@@ -24,10 +30,12 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +44,8 @@
 #include <memory>
 #include <random>
 #include <string>
+
+#include "UnitSearch.h"
 
 using namespace mervalo;
 
@@ -89,6 +99,8 @@ private slots:
 private:
     // One random event; returns what it was, for the failure message.
     QString Step();
+    // One of the four actions after the utility menu's separator.
+    QString ActionStep(int roll);
     void CheckInvariants(const QString& event);
 
     QString RandomText();
@@ -111,6 +123,17 @@ private:
     enum class Input { Any, Unchanged, ResetToOne } input_ = Input::Any;
     bool conversionStep_ = false;
     Expected expected_;
+    // Selections an action must leave (-1: not checked) and what else went wrong in it.
+    int expectSource_ = -1;
+    int expectTarget_ = -1;
+    QString stepProblem_;
+    // The input of the latest conversion and whether it failed: what the all-units
+    // table must show, and whether the result field must agree with it.
+    QString convertedInput_;
+    bool conversionFailed_ = false;
+    QRect allUnitsPlace_;
+    int actions_ = 0;
+    int tableChecks_ = 0;
 
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
 };
@@ -206,10 +229,13 @@ QString SoakTest::Step() {
     inputBefore_ = f.Edit1->text();
     input_ = Input::Any;
     conversionStep_ = false;
+    expectSource_ = expectTarget_ = -1;
+    stepProblem_.clear();
     const int closedBefore = dialogsClosed_;
     ConversionState scratch = f.State;
     const int id = f.CurrentCategory;
-    const int roll = Pick(100);
+    const int roll = Pick(112);
+    if (roll >= 100) return ActionStep(roll - 100);
 
     if (roll < 15) {  // a category button
         const int target = 1 + Pick(kCategoryCount);
@@ -295,6 +321,99 @@ QString SoakTest::Step() {
     return QStringLiteral("help");
 }
 
+QString SoakTest::ActionStep(int roll) {
+    TForm1& f = *form_;
+    ConversionState scratch = f.State;
+    const int id = f.CurrentCategory;
+    const int source = f.ListBox1->SelectedPosition();
+    const int target = f.ListBox2->SelectedPosition();
+    ++actions_;
+    if (roll < 3) {  // swap: the same path as a list click, the input untouched
+        f.MenuSwapUnits->trigger();
+        conversionStep_ = true;
+        input_ = Input::Unchanged;
+        expectSource_ = target;
+        expectTarget_ = source;
+        expected_ = Convert(id, target, source, f.Edit1->text(), sep_, scratch);
+        return QStringLiteral("swap");
+    }
+    if (roll < 5) {  // copy the result; an empty one leaves the clipboard alone
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("soak sentinel"));
+        f.MenuCopyResult->trigger();
+        const QString want =
+            f.Edit2->text().isEmpty() ? QStringLiteral("soak sentinel") : f.Edit2->text();
+        if (clipboard->text() != want) stepProblem_ = QStringLiteral("clipboard ") + clipboard->text();
+        input_ = Input::Unchanged;
+        return QStringLiteral("copy result");
+    }
+    if (roll < 9) {  // the finder: a fragment, some arrows, then one way out
+        static const QString kQueries[] = {
+            QStringLiteral("inch"), QStringLiteral("m"),   QStringLiteral("psi"),
+            QStringLiteral("평"),   QStringLiteral("kgf"), QStringLiteral("/s"),
+            QStringLiteral("℃"),    QStringLiteral("zz"),  QStringLiteral(" "),
+            QStringLiteral("Ci"),   QStringLiteral("rt("), QStringLiteral("ton"),
+        };
+        const QString query = kQueries[Pick(static_cast<int>(std::size(kQueries)))];
+        f.MenuFindUnit->trigger();
+        TFindUnit* finder = f.FindUnitWindow();
+        for (QChar c : query) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(finder->FindText, &press);
+        }
+        for (int k = Pick(4); k > 0; --k)
+            QTest::keyClick(finder->FindText, Pick(3) ? Qt::Key_Down : Qt::Key_Up);
+        const std::vector<UnitHit> hits = SearchUnits(query.toStdString());
+        const int row = finder->FindList->currentRow();
+        if (finder->FindList->count() != static_cast<int>(hits.size()))
+            stepProblem_ = QStringLiteral("finder rows");
+        const int way = Pick(4);
+        input_ = Input::Unchanged;
+        if (way == 3 || row < 0) {  // Escape, or Enter with nothing listed
+            QTest::keyClick(finder->FindText, way == 3 ? Qt::Key_Escape : Qt::Key_Return);
+            if (finder->isVisible()) finder->reject();
+            return QStringLiteral("finder [%1] closed").arg(query);
+        }
+        const UnitHit& hit = hits.at(static_cast<std::size_t>(row));
+        const bool asTarget = way == 1;
+        if (way == 2) {  // a double click on the highlighted row
+            const QPoint at = finder->FindList->visualItemRect(finder->FindList->item(row)).center();
+            QTest::mouseClick(finder->FindList->viewport(), Qt::LeftButton, {}, at);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at,
+                            finder->FindList->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(finder->FindList->viewport(), &dbl);
+        } else {
+            QTest::keyClick(finder->FindText, Qt::Key_Return,
+                            asTarget ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        const int newId = hit.category->id;
+        // Another category starts both lists at the first unit, as its button does.
+        expectSource_ = asTarget ? (newId == id ? source : 0) : hit.position;
+        expectTarget_ = asTarget ? hit.position : (newId == id ? target : 0);
+        conversionStep_ = true;
+        expected_ = Convert(newId, expectSource_, expectTarget_, f.Edit1->text(), sep_, scratch);
+        return QStringLiteral("finder [%1] row %2 way %3").arg(query).arg(row).arg(way);
+    }
+    // The all-units window: open it (again), or close it.
+    TAllUnits* all = f.AllUnitsWindow();
+    input_ = Input::Unchanged;
+    if (all && all->isVisible() && Pick(2)) {
+        all->close();
+        return QStringLiteral("all units closed");
+    }
+    const bool wasOpen = all && all->isVisible();
+    f.MenuAllUnits->trigger();
+    all = f.AllUnitsWindow();
+    if (!wasOpen) {
+        // A place and size of the user's, kept from now on while it is open.
+        all->setGeometry(QRect(QPoint(20 + Pick(200), 20 + Pick(200)),
+                               QSize(260 + Pick(200), 200 + Pick(300))));
+        allUnitsPlace_ = all->geometry();
+    }
+    return QStringLiteral("all units opened");
+}
+
 void SoakTest::CheckInvariants(const QString& event) {
     TForm1& f = *form_;
     const int id = f.CurrentCategory;
@@ -311,6 +430,11 @@ void SoakTest::CheckInvariants(const QString& event) {
     }
     QVERIFY2(f.Label3->text() == FromUtf8(Caption(id)), qPrintable(event));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(event));
+
+    QVERIFY2(stepProblem_.isEmpty(), qPrintable(event + u' ' + stepProblem_));
+    if (expectSource_ >= 0) QVERIFY2(f.ListBox1->SelectedPosition() == expectSource_, qPrintable(event));
+    if (expectTarget_ >= 0) QVERIFY2(f.ListBox2->SelectedPosition() == expectTarget_, qPrintable(event));
+    if (TFindUnit* finder = f.FindUnitWindow()) QVERIFY2(!finder->isVisible(), qPrintable(event));
 
     if (input_ == Input::ResetToOne)
         QVERIFY2(f.Edit1->text() == QStringLiteral("1"), qPrintable(event));
@@ -335,6 +459,34 @@ void SoakTest::CheckInvariants(const QString& event) {
     }
     QVERIFY2(result.isEmpty() || check::ReadNumberText(result.toStdString(), sep_, 7),
              qPrintable(detail));
+
+    if (conversionStep_) {
+        convertedInput_ = f.Edit1->text();
+        conversionFailed_ = expected_.failed;
+    }
+    TAllUnits* all = f.AllUnitsWindow();
+    if (!all || !all->isVisible()) return;
+    ++tableChecks_;
+    const QTableWidget* grid = all->AllUnitsGrid;
+    QVERIFY2(grid->rowCount() == labels.size(), qPrintable(detail));
+    const auto rect = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(all->geometry() == allUnitsPlace_,
+             qPrintable(detail + QStringLiteral(" all-units window at ") + rect(all->geometry()) +
+                        QStringLiteral(", placed at ") + rect(allUnitsPlace_)));
+    const int source = f.ListBox1->SelectedPosition();
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        ConversionState scratch;
+        const Expected want = Convert(id, source, row, convertedInput_, sep_, scratch);
+        QVERIFY2(grid->item(row, 0)->text() == labels.at(row), qPrintable(detail));
+        QVERIFY2(grid->item(row, 1)->text() == want.text,
+                 qPrintable(detail + QStringLiteral(" all-units row %1 [%2] expected [%3]")
+                                         .arg(row).arg(grid->item(row, 1)->text(), want.text)));
+    }
+    if (!conversionFailed_)
+        QVERIFY2(grid->item(f.ListBox2->SelectedPosition(), 1)->text() == result,
+                 qPrintable(detail + QStringLiteral(" all-units target row")));
 }
 
 void SoakTest::randomEventsKeepWindowConsistent() {
@@ -364,10 +516,10 @@ void SoakTest::randomEventsKeepWindowConsistent() {
     }
     const long rssEnd = ResidentKB();
     qInfo("soak: %llu events done (%d conversions, %d of them reported errors; %d modal "
-          "windows closed, %d of them message boxes); VmRSS %ld kB at the start, %ld kB after "
+          "windows closed, %d of them message boxes; %d utility actions, %d events checked against the all-units table); VmRSS %ld kB at the start, %ld kB after "
           "a tenth, %ld kB at the end",
           static_cast<unsigned long long>(events), conversions_, failures_, dialogsClosed_,
-          messageBoxes_, rssStart, rssWarm, rssEnd);
+          messageBoxes_, actions_, tableChecks_, rssStart, rssWarm, rssEnd);
     form_.reset();
 }
 

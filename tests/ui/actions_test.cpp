@@ -1,0 +1,691 @@
+// SPDX-License-Identifier: MIT
+// The four actions after the utility menu's separator, driven through the real main
+// window on the offscreen platform: swapping the units, copying the result, the unit
+// finder and the all-units window, from the menu and by their keys.
+#include "AllUnits.h"
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "FindUnit.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace mervalo;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int PositionOf(int id, const char* label) {
+    const auto labels = Labels(id);
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (labels[k] == label) return static_cast<int>(k);
+    return -1;
+}
+
+void ClickRow(UnitListBox* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void TypeInput(TForm1& form, const QString& text) {
+    form.Edit1->setFocus();
+    form.Edit1->selectAll();
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(form.Edit1, text);
+}
+
+// Key presses one character at a time; QTest::keyClicks takes ASCII only.
+void TypeChars(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A press and release, then the double click as the platform reports the second press.
+void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &dbl);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+QStringList Column(const QTableWidget* grid, int column) {
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row) texts << grid->item(row, column)->text();
+    return texts;
+}
+
+QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+    return texts;
+}
+
+}  // namespace
+
+class ActionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newWindowsAreBuiltOnlyWhenOpened();
+    void keysFireTheActionsFromTheInputField_data();
+    void keysFireTheActionsFromTheInputField();
+
+    void swapThereAndBack_data();
+    void swapThereAndBack();
+    void swapWithBadInputReportsOnceAndKeepsResult();
+
+    void copyPutsResultOnClipboard();
+    void copyWithEmptyResultDoesNothing();
+
+    void finderRanksExactThenPrefixThenContains();
+    void finderListsEveryUnitWhoseLabelMatches();
+    void finderArrowsMoveHighlightFromTheField();
+    void finderEnterTakesUnitAsSource();
+    void finderShiftEnterTakesUnitAsTarget();
+    void finderDoubleClickAndEnterInListTakeUnit();
+    void finderWithinCategoryKeepsOtherList();
+    void finderKeepsTheInput();
+    void finderWithBadInputReportsOnce();
+    void finderEscapeChangesNothing();
+
+    void allUnitsMatchesMainWindowForEveryTarget_data();
+    void allUnitsMatchesMainWindowForEveryTarget();
+    void allUnitsFollowsInputUnitAndCategory();
+    void allUnitsShowsReasonWithoutReport();
+    void allUnitsCopiesSelectedRowsTabSeparated();
+    void allUnitsKeepsPlaceAndSize();
+
+    void helpAndManPageGiveEveryActionsKey();
+
+private:
+    std::unique_ptr<TForm1> StartedForm();
+    TFindUnit* OpenFinder(TForm1& form, const QString& query);
+    TAllUnits* OpenAllUnits(TForm1& form);
+    QStringList reports_;
+};
+
+void ActionsTest::init() {
+    reports_.clear();
+    SetErrorReporter([this](const QString& text) { reports_ << text; });
+}
+
+void ActionsTest::cleanup() { SetErrorReporter({}); }
+
+std::unique_ptr<TForm1> ActionsTest::StartedForm() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
+    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
+    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
+    return form;
+}
+
+TFindUnit* ActionsTest::OpenFinder(TForm1& form, const QString& query) {
+    form.MenuFindUnit->trigger();
+    TFindUnit* finder = form.FindUnitWindow();
+    if (!finder) return nullptr;
+    // The offscreen platform activates a newly shown window a little later.
+    QTest::qWaitFor([finder] { return finder->isActiveWindow(); });
+    TypeChars(finder->FindText, query);
+    return finder;
+}
+
+TAllUnits* ActionsTest::OpenAllUnits(TForm1& form) {
+    form.MenuAllUnits->trigger();
+    TAllUnits* window = form.AllUnitsWindow();
+    if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
+    return window;
+}
+
+void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
+    auto form = StartedForm();
+    QVERIFY(!form->FindUnitWindow());
+    QVERIFY(!form->AllUnitsWindow());
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FindUnit")));
+    QVERIFY(!form->findChild<QWidget*>(QStringLiteral("AllUnits")));
+
+    TFindUnit* finder = OpenFinder(*form, QString());
+    QVERIFY(finder);
+    QCOMPARE(finder->objectName(), QStringLiteral("FindUnit"));
+    QCOMPARE(finder->findChild<QLineEdit*>(QStringLiteral("FindText")), finder->FindText);
+    QCOMPARE(finder->findChild<QListWidget*>(QStringLiteral("FindList")), finder->FindList);
+    QTest::keyClick(finder->FindText, Qt::Key_Escape);
+    QVERIFY(!finder->isVisible());
+    // Opened again, it is the same window, with an empty field.
+    form->MenuFindUnit->trigger();
+    QCOMPARE(form->FindUnitWindow(), finder);
+    QVERIFY(finder->isVisible());
+    QCOMPARE(finder->FindText->text(), QString());
+    finder->reject();
+
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    QCOMPARE(all->objectName(), QStringLiteral("AllUnits"));
+    QCOMPARE(all->findChild<QTableWidget*>(QStringLiteral("AllUnitsGrid")), all->AllUnitsGrid);
+    QCOMPARE(all->AllUnitsGrid->columnCount(), 2);
+    QVERIFY(!all->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::keysFireTheActionsFromTheInputField_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("swap") << "MenuSwapUnits" << "Ctrl+R";
+    QTest::newRow("copy") << "MenuCopyResult" << "Ctrl+Shift+C";
+    QTest::newRow("find") << "MenuFindUnit" << "Ctrl+F";
+    QTest::newRow("all units") << "MenuAllUnits" << "Ctrl+L";
+}
+
+// The key must reach the action even from Edit1, whose own editing keys win over
+// any shortcut they match.
+void ActionsTest::keysFireTheActionsFromTheInputField() {
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    auto form = StartedForm();
+    auto* item = form->findChild<QAction*>(action);
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(keys));
+    QSignalSpy fired(item, &QAction::triggered);
+    const QKeyCombination combination = QKeySequence(keys)[0];
+    QTest::keyClick(form->Edit1, combination.key(), combination.keyboardModifiers());
+    QCOMPARE(fired.size(), 1);
+    // Edit1's own Ctrl+C still copies its selection and fires nothing.
+    QSignalSpy copies(form->MenuCopyResult, &QAction::triggered);
+    if (QWidget* popup = QApplication::activeWindow(); popup && popup != form.get()) popup->close();
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    form->Edit1->setFocus();
+    form->Edit1->setText(QStringLiteral("42"));
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    QCOMPARE(copies.size(), 0);
+}
+
+void ActionsTest::swapThereAndBack_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("meter and inch") << 1 << "meter" << "inch" << "1" << "39.37008" << "0.0254";
+    QTest::newRow("celsius and fahrenheit")
+        << 15 << "섭씨[C]" << "화씨[F]" << "100" << "212" << "37.77778";
+    QTest::newRow("same unit") << 12 << "psi" << "psi" << "2" << "2" << "2";
+}
+
+void ActionsTest::swapThereAndBack() {
+    QFETCH(int, id);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, there);
+    QFETCH(QString, back);
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
+    const int source = PositionOf(id, from.toUtf8().constData());
+    const int target = PositionOf(id, to.toUtf8().constData());
+    ClickRow(form->ListBox1, source);
+    ClickRow(form->ListBox2, target);
+    TypeInput(*form, input);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(), there);
+
+    form->MenuSwapUnits->trigger();
+    QCOMPARE(form->ListBox1->SelectedPosition(), target);
+    QCOMPARE(form->ListBox2->SelectedPosition(), source);
+    QCOMPARE(form->Edit2->text(), back);
+    QCOMPARE(form->Edit1->text(), input);
+    QCOMPARE(form->CurrentCategory, id);
+    // As after a list click: the focus is back in the input, its text selected.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->Edit1->selectedText(), input);
+
+    form->MenuSwapUnits->trigger();
+    QCOMPARE(form->ListBox1->SelectedPosition(), source);
+    QCOMPARE(form->ListBox2->SelectedPosition(), target);
+    QCOMPARE(form->Edit2->text(), there);
+    QCOMPARE(form->Edit1->text(), input);
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::swapWithBadInputReportsOnceAndKeepsResult() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);
+    ClickRow(form->ListBox2, 6);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    TypeInput(*form, QStringLiteral("abc"));
+    form->MenuSwapUnits->trigger();
+    QCOMPARE(reports_, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
+    QCOMPARE(form->ListBox1->SelectedPosition(), 6);
+    QCOMPARE(form->ListBox2->SelectedPosition(), 4);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("abc"));
+    QCOMPARE(form->LastInput(), 1.0L);
+}
+
+void ActionsTest::copyPutsResultOnClipboard() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);
+    ClickRow(form->ListBox2, 6);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    form->MenuCopyResult->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("39.37008"));
+    if (clipboard->supportsSelection())
+        QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("39.37008"));
+    // Nothing else moves.
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::copyWithEmptyResultDoesNothing() {
+    auto form = StartedForm();
+    QCOMPARE(form->Edit2->text(), QString());  // nothing converted yet
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("kept"));
+    form->MenuCopyResult->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderRanksExactThenPrefixThenContains() {
+    auto form = StartedForm();
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("inch"));
+    QVERIFY(finder);
+    const QStringList rows = ListTexts(finder->FindList);
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first(), QStringLiteral("inch — 길이"));
+    QCOMPARE(finder->FindList->currentRow(), 0);
+    // "inch²" starts with the text, "lbf-inch" only contains it.
+    const auto prefix = rows.indexOf(QStringLiteral("inch² — 면적"));
+    const auto inside = rows.indexOf(QStringLiteral("lbf-inch — 에너지"));
+    QVERIFY2(prefix > 0 && inside > prefix, qPrintable(rows.join(u'|')));
+    // Each keystroke refills the list: "inch²" alone is an exact match now.
+    TypeChars(finder->FindText, QStringLiteral("²"));
+    QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("inch² — 면적"));
+    QVERIFY(!ListTexts(finder->FindList).contains(QStringLiteral("inch — 길이")));
+    finder->reject();
+}
+
+// The units the issue names as hard to place, and every label that contains a typed
+// fragment, found across all categories (other names may add rows, never remove one).
+void ActionsTest::finderListsEveryUnitWhoseLabelMatches() {
+    auto form = StartedForm();
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("kgf.s/m²"));
+    QVERIFY(finder);
+    QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("kgf.s/m² — 점성계수"));
+    for (const QString& query : {QStringLiteral("rt(ref"), QStringLiteral("M"),
+                                 QStringLiteral("평"), QStringLiteral("/s")}) {
+        finder->FindText->clear();
+        TypeChars(finder->FindText, query);
+        const QStringList rows = ListTexts(finder->FindList);
+        QCOMPARE(rows.size(), static_cast<qsizetype>(QSet<QString>(rows.begin(), rows.end()).size()));
+        for (const QuantityCategory& c : Categories())
+            for (const UnitEntry& e : c.entries) {
+                const QString label = FromUtf8(e.label);
+                if (!label.contains(query, Qt::CaseInsensitive)) continue;
+                const QString row = label + QStringLiteral(" — ") + FromUtf8(c.caption);
+                QVERIFY2(rows.contains(row), qPrintable(query + u' ' + row));
+            }
+    }
+    finder->reject();
+}
+
+void ActionsTest::finderArrowsMoveHighlightFromTheField() {
+    auto form = StartedForm();
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("m"));
+    QVERIFY(finder);
+    QVERIFY(finder->FindList->count() > 3);
+    QCOMPARE(finder->FindList->currentRow(), 0);
+    QTest::keyClick(finder->FindText, Qt::Key_Up);  // stays on the first row
+    QCOMPARE(finder->FindList->currentRow(), 0);
+    QTest::keyClick(finder->FindText, Qt::Key_Down);
+    QTest::keyClick(finder->FindText, Qt::Key_Down);
+    QCOMPARE(finder->FindList->currentRow(), 2);
+    QTest::keyClick(finder->FindText, Qt::Key_Up);
+    QCOMPARE(finder->FindList->currentRow(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(finder->FindText));
+    QCOMPARE(finder->FindText->text(), QStringLiteral("m"));
+    // The last row holds the highlight against further Downs.
+    for (int k = 0; k < finder->FindList->count() + 2; ++k)
+        QTest::keyClick(finder->FindText, Qt::Key_Down);
+    QCOMPARE(finder->FindList->currentRow(), finder->FindList->count() - 1);
+    // A new keystroke starts again at the first row.
+    QTest::keyClicks(finder->FindText, QStringLiteral("m"));
+    QCOMPARE(finder->FindList->currentRow(), 0);
+    finder->reject();
+}
+
+void ActionsTest::finderEnterTakesUnitAsSource() {
+    auto form = StartedForm();
+    TypeInput(*form, QStringLiteral("2"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    QVERIFY(finder);
+    QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("psi — 압력"));
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 12);
+    QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
+    QCOMPARE(ListTexts(form->ListBox1).size(), 23);
+    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->ListBox2->SelectedPosition(), 0);  // atm, as the button leaves it
+    QCOMPARE(form->Edit2->text(), QStringLiteral("0.1360919"));  // 2 psi in atm
+    QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderShiftEnterTakesUnitAsTarget() {
+    auto form = StartedForm();
+    TypeInput(*form, QStringLiteral("2"));
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("PSI"));
+    QVERIFY(finder);
+    QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 12);
+    QCOMPARE(form->ListBox1->SelectedPosition(), 0);
+    QCOMPARE(form->ListBox2->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("29.3919"));  // 2 atm in psi
+    QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderDoubleClickAndEnterInListTakeUnit() {
+    auto form = StartedForm();
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("평"));
+    QVERIFY(finder);
+    const int row = static_cast<int>(ListTexts(finder->FindList).indexOf(QStringLiteral("평 — 면적")));
+    QVERIFY(row >= 0);
+    QListWidgetItem* item = finder->FindList->item(row);
+    DoubleClick(finder->FindList->viewport(), finder->FindList->visualItemRect(item).center());
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 2);
+    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(2, "평"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("3.305785E28"));  // 1 평 in barn
+
+    // Enter typed in the list, after moving there, takes the list's highlighted row.
+    finder = OpenFinder(*form, QStringLiteral("mile²"));
+    finder->FindList->setFocus();
+    QTest::keyClick(finder->FindList, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 2);
+    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(2, "평"));
+    QCOMPARE(form->ListBox2->SelectedPosition(), PositionOf(2, "mile²"));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderWithinCategoryKeepsOtherList() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);  // meter
+    ClickRow(form->ListBox2, 6);  // inch
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("feet"));
+    QVERIFY(finder);
+    QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("feet — 길이"));
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    QCOMPARE(form->ListBox1->SelectedPosition(), 7);
+    QCOMPARE(form->ListBox2->SelectedPosition(), 6);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("12"));  // a foot in inches
+    QVERIFY(reports_.isEmpty());
+}
+
+// The finder is no dialog after which the input reads "1" again: what was typed,
+// even without Enter, is what the taken unit converts.
+void ActionsTest::finderKeepsTheInput() {
+    auto form = StartedForm();
+    TypeInput(*form, QStringLiteral("3"));
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("fathom"));
+    QVERIFY(finder);
+    QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1.640421E-9"));  // 3 nm in fathom
+    QTRY_VERIFY(form->isActiveWindow());
+    QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(form->LastInput(), 3.0L);
+}
+
+void ActionsTest::finderWithBadInputReportsOnce() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox2, 6);  // nm -> inch
+    const QString before = form->Edit2->text();
+    TypeInput(*form, QStringLiteral("x1"));
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    QVERIFY(finder);
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    QCOMPARE(reports_, QStringList{QStringLiteral("'x1' is not a valid floating point value.")});
+    // The switch is done, the earlier result stays, as after a category button.
+    QCOMPARE(form->CurrentCategory, 12);
+    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->Edit2->text(), before);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("x1"));
+    QVERIFY(!finder->isVisible());
+}
+
+void ActionsTest::finderEscapeChangesNothing() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);
+    ClickRow(form->ListBox2, 6);
+    TypeInput(*form, QStringLiteral("5"));
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    QVERIFY(finder);
+    QTest::keyClick(finder->FindText, Qt::Key_Down);
+    QTest::keyClick(finder->FindText, Qt::Key_Escape);
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 1);
+    QCOMPARE(form->ListBox1->SelectedPosition(), 4);
+    QCOMPARE(form->ListBox2->SelectedPosition(), 6);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("5"));
+    // Enter with nothing listed takes nothing and leaves the finder open.
+    finder = OpenFinder(*form, QStringLiteral("no such unit"));
+    QCOMPARE(finder->FindList->count(), 0);
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    QVERIFY(finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 1);
+    finder->reject();
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::allUnitsMatchesMainWindowForEveryTarget_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("length from meter") << 1 << "meter" << "1";
+    QTest::newRow("area from 평, exponent input") << 2 << "평" << "2.5e3";
+    QTest::newRow("temperature from kelvin") << 15 << "절대[K]" << "0";
+    QTest::newRow("temperature from fahrenheit") << 15 << "화씨[F]" << "-40";
+    QTest::newRow("pressure, negative") << 12 << "psi" << "-14.7";
+    QTest::newRow("huge input overflows some") << 1 << "nm" << "1E4931";
+    QTest::newRow("empty input") << 7 << "kg" << "";
+}
+
+// The oracle is the main window itself: each target is selected in turn and its
+// result field (or its report) compared with the table's row.
+void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
+    QFETCH(int, id);
+    QFETCH(QString, from);
+    QFETCH(QString, input);
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
+    ClickRow(form->ListBox1, PositionOf(id, from.toUtf8().constData()));
+    TypeInput(*form, input);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    const QTableWidget* grid = all->AllUnitsGrid;
+    QCOMPARE(grid->rowCount(), EntryCount(id));
+    QStringList labels;
+    for (std::string_view label : Labels(id)) labels << FromUtf8(label);
+    QCOMPARE(Column(grid, 0), labels);
+    const QStringList values = Column(grid, 1);
+    for (int target = 0; target < EntryCount(id); ++target) {
+        reports_.clear();
+        const QString before = form->Edit2->text();
+        ClickRow(form->ListBox2, target);
+        const QString shown = reports_.isEmpty() ? form->Edit2->text() : reports_.first();
+        if (!reports_.isEmpty()) QCOMPARE(form->Edit2->text(), before);
+        QCOMPARE(values.at(target), shown);
+        QCOMPARE(Column(grid, 1), values);  // a new target changes no row
+    }
+    all->close();
+}
+
+void ActionsTest::allUnitsFollowsInputUnitAndCategory() {
+    auto form = StartedForm();
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    const QTableWidget* grid = all->AllUnitsGrid;
+    const int inch = PositionOf(1, "inch");
+    const int feet = PositionOf(1, "feet");
+    // Right after start nothing has been converted: like the result field, no values.
+    QCOMPARE(Column(grid, 1), QStringList(EntryCount(1), QString()));
+
+    ClickRow(form->ListBox1, 4);  // a new source unit, meter
+    QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("39.37008"));
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("길이: 1 meter"));
+
+    TypeInput(*form, QStringLiteral("2"));  // typing alone is no new input ...
+    QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("39.37008"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);  // ... Enter is
+    QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("78.74016"));
+    QCOMPARE(grid->item(feet, 1)->text(), QStringLiteral("6.56168"));
+
+    form->MenuSwapUnits->trigger();  // from nm now
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2E-9"));
+
+    QTest::mouseClick(form->CategoryButton(15), Qt::LeftButton);  // a new category
+    QCOMPARE(Column(grid, 0), (QStringList{"섭씨[C]", "화씨[F]", "절대[K]", "랭킨[R]"}));
+    QCOMPARE(Column(grid, 1), (QStringList{"2", "35.6", "275", "495.6"}));
+    ClickRow(form->ListBox1, 2);  // kelvin
+    QCOMPARE(Column(grid, 1), (QStringList{"-271", "-455.8", "2", "4.2"}));
+
+    // Hidden, it catches up when shown again; the main window's state is its own.
+    all->close();
+    TypeInput(*form, QStringLiteral("0"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->LastInput(), 0.0L);
+    const long double result = form->LastResult();
+    OpenAllUnits(*form);
+    QCOMPARE(Column(grid, 1), (QStringList{"-273", "-459.4", "0", "0.6"}));
+    QCOMPARE(form->LastResult(), result);
+    QVERIFY(reports_.isEmpty());
+    all->close();
+}
+
+void ActionsTest::allUnitsShowsReasonWithoutReport() {
+    auto form = StartedForm();
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    TypeInput(*form, QStringLiteral("1,5"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(reports_.size(), 1);  // from the main window's own conversion only
+    const QString reason = QStringLiteral("'1,5' is not a valid floating point value.");
+    QCOMPARE(reports_.first(), reason);
+    QCOMPARE(Column(all->AllUnitsGrid, 1), QStringList(EntryCount(1), reason));
+    reports_.clear();
+    // The table computes no box of its own, even on a category button.
+    QTest::mouseClick(form->CategoryButton(15), Qt::LeftButton);
+    QCOMPARE(reports_.size(), 1);
+    QCOMPARE(Column(all->AllUnitsGrid, 1), QStringList(4, reason));
+    all->close();
+}
+
+void ActionsTest::allUnitsCopiesSelectedRowsTabSeparated() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);  // meter
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    QTableWidget* grid = all->AllUnitsGrid;
+    if (!QTest::qWaitForWindowActive(all)) all->activateWindow();
+    grid->setFocus();
+    grid->clearSelection();
+    grid->selectRow(6);  // inch
+    grid->setSelectionMode(QAbstractItemView::MultiSelection);
+    grid->selectRow(4);  // meter, selected second but listed first
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("meter\t1\ninch\t39.37008\n"));
+    all->close();
+}
+
+void ActionsTest::allUnitsKeepsPlaceAndSize() {
+    auto form = StartedForm();
+    TAllUnits* all = OpenAllUnits(*form);
+    QVERIFY(all);
+    all->setGeometry(QRect(QPoint(40, 50), QSize(300, 250)));
+    const QRect placed = all->geometry();
+    for (int id : {10, 33, 15, 1}) {  // 28, 2, 4 and 27 rows
+        QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
+        QCOMPARE(all->AllUnitsGrid->rowCount(), EntryCount(id));
+        QCoreApplication::processEvents();
+        QCOMPARE(all->geometry(), placed);
+    }
+    // Nor does an input far wider than the window, read or not.
+    for (const char* input : {"123456789012345678901234567890123456789012345678901234567890",
+                              "-45482E-2892310.59029331.473 -45482E-2892310.59029331.473"}) {
+        TypeInput(*form, QString::fromLatin1(input));
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the layout settles on a posted request
+        QCOMPARE(all->geometry(), placed);
+    }
+    all->close();
+}
+
+// The documents name each action with the key the menu really has.
+void ActionsTest::helpAndManPageGiveEveryActionsKey() {
+    QFile helpFile(QStringLiteral(MERVALO_HELP_SOURCE));
+    QFile manFile(QStringLiteral(MERVALO_MAN_SOURCE));
+    QVERIFY(helpFile.open(QIODevice::ReadOnly) && manFile.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(helpFile.readAll());
+    const QString man = QString::fromUtf8(manFile.readAll());
+    const auto section = help.indexOf(QStringLiteral("name=\"actions\""));
+    QVERIFY(section > 0);
+    QVERIFY(help.contains(QStringLiteral("<a href=\"#actions\">")));
+    const QString actions = help.mid(section);
+    auto form = StartedForm();
+    for (QAction* action :
+         {form->MenuSwapUnits, form->MenuCopyResult, form->MenuFindUnit, form->MenuAllUnits}) {
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        QVERIFY2(!key.isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(actions.contains(action->text()), qPrintable(action->text()));
+        QVERIFY2(actions.contains(QStringLiteral("<b>") + key + QStringLiteral("</b>")), qPrintable(key));
+        QVERIFY2(man.contains(QStringLiteral(".B ") + key + u'\n'), qPrintable(key));
+    }
+    for (const QString& key : {QStringLiteral("Shift+Enter"), QStringLiteral("Esc")})
+        QVERIFY2(actions.contains(QStringLiteral("<b>") + key + QStringLiteral("</b>")), qPrintable(key));
+}
+
+QTEST_MAIN(ActionsTest)
+#include "actions_test.moc"

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "AllUnits.h"
+
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace mervalo {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TAllUnits::TAllUnits(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      decimalSeparator_(QLocale::system().decimalPoint().toUtf8().toStdString()) {
+    setObjectName(QStringLiteral("AllUnits"));
+    setWindowTitle(QStringLiteral("모든 단위로 보기"));
+    setFont(KoreanFont(GulimFamilies(), 13));
+
+    AllUnitsHeading = new QLabel(this);
+    AllUnitsHeading->setObjectName(QStringLiteral("AllUnitsHeading"));
+    // A long input must not widen the window: the heading takes the width it is given.
+    AllUnitsHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    AllUnitsGrid = new QTableWidget(0, 2, this);
+    AllUnitsGrid->setObjectName(QStringLiteral("AllUnitsGrid"));
+    AllUnitsGrid->setAccessibleName(QStringLiteral("모든 단위로 바꾼 값"));
+    AllUnitsGrid->setHorizontalHeaderLabels({QStringLiteral("단위"), QStringLiteral("값")});
+    AllUnitsGrid->verticalHeader()->hide();
+    AllUnitsGrid->horizontalHeader()->setStretchLastSection(true);
+    AllUnitsGrid->setColumnWidth(0, 130);
+    AllUnitsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AllUnitsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AllUnitsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    AllUnitsGrid->setWordWrap(false);
+    AllUnitsGrid->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AllUnitsHeading);
+    layout->addWidget(AllUnitsGrid);
+    resize(360, 460);
+}
+
+void TAllUnits::Follow(int id, int source, const QString& input) {
+    category_ = id;
+    source_ = source;
+    input_ = input;
+    if (isVisible()) Refill();
+}
+
+void TAllUnits::showEvent(QShowEvent* event) {
+    Refill();
+    QWidget::showEvent(event);
+}
+
+// Never throws: it runs from the main window's handlers and from Qt's events alike.
+void TAllUnits::Refill() {
+    Guarded([this] {
+        const QuantityCategory& category = Category(category_);
+        const int rows = static_cast<int>(category.entries.size());
+        if (shownCategory_ != category_) {
+            AllUnitsGrid->clearContents();
+            AllUnitsGrid->setRowCount(rows);
+            for (int row = 0; row < rows; ++row) {
+                const auto label = category.entries[static_cast<std::size_t>(row)].label;
+                AllUnitsGrid->setItem(row, 0, new QTableWidgetItem(FromUtf8(label)));
+                AllUnitsGrid->setItem(row, 1, new QTableWidgetItem);
+            }
+            shownCategory_ = category_;
+        }
+        const std::string input = input_.toStdString();
+        for (int row = 0; row < rows; ++row) {
+            ConversionState scratch;  // the main window's state stays its own
+            QString value;
+            try {
+                value = FromUtf8(ConvertText(category, source_, row, input, scratch,
+                                             decimalSeparator_));
+            } catch (const ConversionError& e) {
+                value = WithFinalPeriod(MessageFromUtf8(e.message()));
+            } catch (const std::exception& e) {
+                value = WithFinalPeriod(QString::fromUtf8(e.what()));
+            }
+            AllUnitsGrid->item(row, 1)->setText(value);
+        }
+        const int source = std::clamp(source_, 0, rows - 1);
+        const QString unit = FromUtf8(category.entries[static_cast<std::size_t>(source)].label);
+        AllUnitsHeading->setText(FromUtf8(category.caption) + QStringLiteral(": ") +
+                                 (input_.isEmpty() ? unit : input_ + u' ' + unit));
+    });
+}
+
+QString TAllUnits::SelectedRowsText() const {
+    QList<int> rows;
+    for (const QModelIndex& index : AllUnitsGrid->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QString text;
+    for (int row : rows)
+        text += AllUnitsGrid->item(row, 0)->text() + u'\t' + AllUnitsGrid->item(row, 1)->text() +
+                u'\n';
+    return text;
+}
+
+void TAllUnits::CopySelectedRows() {
+    Guarded([this] {
+        const QString text = SelectedRowsText();
+        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    });
+}
+
+bool TAllUnits::eventFilter(QObject* watched, QEvent* event) {
+    // The table's own copy takes only the current cell; a spreadsheet wants whole rows.
+    if (watched == AllUnitsGrid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedRows();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace mervalo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The all-units window, TAllUnits: beside the main window, a two-column table
+// (AllUnitsGrid) of every unit of the current category and the current input
+// converted from the source unit to it, exactly as the result field would show it.
+//
+// Data flow: the main window announces every conversion it runs (category, source
+// position, input text); Follow() keeps the latest and, while the window is shown,
+// recomputes each row through the core's ConvertText with a state of its own, so the
+// main window's LastInput and LastResult are never touched. A row that cannot be
+// converted shows the message the main window would report; nothing here opens a box.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QTableWidget;
+
+namespace mervalo {
+
+class TAllUnits : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAllUnits(QWidget* parent = nullptr);
+
+    QLabel* AllUnitsHeading;
+    QTableWidget* AllUnitsGrid;
+
+    /// The selected rows as lines of "label<TAB>value", top to bottom, each ending
+    /// in a line feed; empty when nothing is selected.
+    QString SelectedRowsText() const;
+
+public slots:
+    /// Shows `input` converted from position `source` of category `id` to every unit
+    /// of that category (at once when shown, else when next shown).
+    void Follow(int id, int source, const QString& input);
+    /// Puts SelectedRowsText() on the clipboard, unless it is empty.
+    void CopySelectedRows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refill();
+
+    int category_ = 1;
+    int source_ = 0;
+    QString input_;
+    int shownCategory_ = 0;  // the category whose labels the grid holds
+    std::string decimalSeparator_;
+};
+
+}  // namespace mervalo

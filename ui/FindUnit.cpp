@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "FindUnit.h"
+
+#include "ErrorReport.h"
+#include "Fonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace mervalo {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FindUnit"));
+    setWindowTitle(QStringLiteral("단위 찾기"));
+    setFont(KoreanFont(GulimFamilies(), 13));
+
+    FindText = new QLineEdit(this);
+    FindText->setObjectName(QStringLiteral("FindText"));
+    FindText->setAccessibleName(QStringLiteral("찾을 단위 이름"));
+    FindText->setAttribute(Qt::WA_InputMethodEnabled, true);
+    FindText->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    FindText->installEventFilter(this);
+    connect(FindText, &QLineEdit::textChanged, this, &TFindUnit::FindTextChange);
+
+    FindList = new QListWidget(this);
+    FindList->setObjectName(QStringLiteral("FindList"));
+    FindList->setAccessibleName(QStringLiteral("찾은 단위"));
+    FindList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FindList->installEventFilter(this);
+    connect(FindList, &QListWidget::itemDoubleClicked, this, [this] { Take(false); });
+
+    FindHint = new QLabel(QStringLiteral("Enter: 변환전 단위로, Shift+Enter: 변환후 단위로, Esc: 닫기"),
+                          this);
+    FindHint->setObjectName(QStringLiteral("FindHint"));
+    FindHint->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FindText);
+    layout->addWidget(FindList);
+    layout->addWidget(FindHint);
+    resize(320, 340);
+}
+
+QString TFindUnit::RowText(const UnitHit& hit) {
+    const UnitEntry& entry = hit.category->entries[static_cast<std::size_t>(hit.position)];
+    return FromUtf8(entry.label) + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
+}
+
+void TFindUnit::Open() {
+    FindText->clear();
+    FindTextChange();
+    show();
+    raise();
+    activateWindow();
+    FindText->setFocus(Qt::OtherFocusReason);
+}
+
+void TFindUnit::FindTextChange() {
+    Guarded([this] {
+        hits_ = SearchUnits(FindText->text().toStdString());
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(hits_.size()));
+        for (const UnitHit& hit : hits_) rows << RowText(hit);
+        FindList->clear();
+        FindList->addItems(rows);
+        if (!rows.isEmpty()) FindList->setCurrentRow(0);
+    });
+}
+
+void TFindUnit::Take(bool asTarget) {
+    Guarded([this, asTarget] {
+        const int row = FindList->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= hits_.size()) return;
+        const UnitHit hit = hits_[static_cast<std::size_t>(row)];
+        emit UnitChosen(hit.category->id, hit.position, asTarget);
+        hide();
+        // Back to the main window, whose input field has been given the focus.
+        if (QWidget* owner = parentWidget()) owner->activateWindow();
+    });
+}
+
+bool TFindUnit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != FindText && watched != FindList))
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsEnter(key)) {
+        Take(key->modifiers() & Qt::ShiftModifier);
+        return true;
+    }
+    // The field keeps the focus while Up and Down walk the list.
+    if (watched == FindText && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        const int count = FindList->count();
+        if (count > 0) {
+            const int step = key->key() == Qt::Key_Down ? 1 : -1;
+            FindList->setCurrentRow(std::clamp(FindList->currentRow() + step, 0, count - 1));
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace mervalo

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The unit finder, TFindUnit: a small window with a text field (FindText) and a list
+// (FindList) of every unit, in any category, whose names match the typed text.
+//
+// Data flow: each change of FindText runs the core's SearchUnits and refills the list,
+// one row per unit ("label — category caption"), best matches first, the first row
+// highlighted. Taking a row (Enter, Shift+Enter or a double click) sends UnitChosen
+// with the unit's category and position and closes the finder; the main window does
+// the rest. The finder never touches the main window's input.
+#pragma once
+
+#include "UnitSearch.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace mervalo {
+
+class TFindUnit : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFindUnit(QWidget* parent = nullptr);
+
+    QLineEdit* FindText;
+    QListWidget* FindList;
+    QLabel* FindHint;
+
+    /// The text of a row for `hit`: its label, an em dash and its category's caption.
+    static QString RowText(const UnitHit& hit);
+
+public slots:
+    /// Shows the finder with an empty field, ready for typing.
+    void Open();
+    /// Refills FindList for FindText's text and highlights the first row.
+    void FindTextChange();
+    /// Takes the highlighted row, for the source list or (`asTarget`) the target list;
+    /// does nothing when no row is highlighted.
+    void Take(bool asTarget);
+
+signals:
+    /// The user took unit `position` of category `id`.
+    void UnitChosen(int id, int position, bool asTarget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<UnitHit> hits_;
+};
+
+}  // namespace mervalo

@@ -3,6 +3,7 @@
 // standard input, and the catalogue listings.
 #include "Cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <limits>
@@ -40,11 +41,59 @@ void WriteLine(std::ostream& out, std::string_view text) {
     out.put('\n');
 }
 
+// `input` as the locale reads it. A script written where '.' is the decimal
+// separator runs everywhere: where the locale's own separator does not fit, '.' is
+// read as the separator too. The text is kept when neither reads, so that the
+// message names it as typed.
+std::string_view AsLocale(std::string_view input, std::string_view sep, std::string& buffer) {
+    if (sep == "." || input.find('.') == std::string_view::npos) return input;
+    try {
+        ParseDecimal(input, sep);
+        return input;
+    } catch (const ConversionError&) {
+    }
+    buffer.clear();
+    for (char ch : input) {
+        if (ch == '.')
+            buffer += sep;
+        else
+            buffer += ch;
+    }
+    try {
+        ParseDecimal(buffer, sep);
+        return buffer;
+    } catch (const ConversionError&) {
+        return input;
+    }
+}
+
 // What the window's result field shows for `input`: the core's one entry point.
 std::string Convert(const QuantityCategory& category, int from, int to, std::string_view input,
                     std::string_view sep, int digits) {
     ConversionState state;
-    return ConvertText(category, from, to, input, state, sep, digits);
+    std::string buffer;
+    return ConvertText(category, from, to, AsLocale(input, sep, buffer), state, sep, digits);
+}
+
+// True when the readings are the same units: same rule, same factors, as kcal/kg℃
+// and kJ/kg℃ in specific heat and in entropy. Minutes and seconds of time and of
+// arc convert alike too, but by other factors: they stay ambiguous.
+bool ReadingsAgree(const std::vector<Resolved>& choices) {
+    const Resolved& a = choices.front();
+    return std::all_of(choices.begin(), choices.end(), [&](const Resolved& b) {
+        if (a.category->kind != b.category->kind) return false;
+        if (a.category->kind == CategoryKind::Temperature) return a.from == b.from && a.to == b.to;
+        return FactorAt(a.category->id, a.from) == FactorAt(b.category->id, b.from) &&
+               FactorAt(a.category->id, a.to) == FactorAt(b.category->id, b.to);
+    });
+}
+
+// The one reading of a pair, or the first of readings that are the same units.
+const Resolved& OneReading(const std::vector<Resolved>& choices, std::string_view from,
+                           const std::optional<std::string>& to) {
+    if (choices.size() > 1 && !(to && ReadingsAgree(choices)))
+        throw SeveralCategories(from, to, choices);
+    return choices.front();
 }
 
 // The shortest of 18..21 significant digits that ParseDecimal reads back to `value`
@@ -101,12 +150,51 @@ int RunList(const Options& o, std::ostream& out, std::string_view sep) {
     return kExitOk;
 }
 
+// POSITION, LABEL and the other names of each unit; every category's units, with
+// the category id first, when no category is given.
+int RunNames(const Options& o, std::ostream& out) {
+    if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
+        throw UsageError("--names takes at most one category");
+    std::optional<std::string> which = o.category;
+    if (!o.positionals.empty()) which = o.positionals.front();
+    const QuantityCategory* only = nullptr;
+    if (which) {
+        only = FindCategory(*which);
+        if (!only)
+            throw UsageError("unknown category '" + *which +
+                             "'; 'mervalo-cli --list' shows the categories");
+    }
+    for (const QuantityCategory& c : Categories()) {
+        if (only && only != &c) continue;
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            std::string line;
+            if (!only) {
+                line += std::to_string(c.id);
+                line += '\t';
+            }
+            line += std::to_string(k);
+            line += '\t';
+            line += c.entries[k].label;
+            line += '\t';
+            bool first = true;
+            for (const std::string& name : NamesOf(c, static_cast<int>(k))) {
+                if (!first) line += ", ";
+                line += name;
+                first = false;
+            }
+            WriteLine(out, line);
+        }
+    }
+    return kExitOk;
+}
+
 // Every unit of the category, in list order. The value is read once first so an
 // unreadable one is reported once; an overflow fails only its own line.
 int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
                 std::ostream& err, std::string_view sep, int digits) {
     try {
-        if (!value.empty()) ParseDecimal(value, sep);
+        std::string buffer;
+        if (!value.empty()) ParseDecimal(AsLocale(value, sep, buffer), sep);
     } catch (const ConversionError& e) {
         Report(err, e.message());
         return kExitConversionFailed;
@@ -127,15 +215,21 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
     return status;
 }
 
-// One value per input line, one result line per input line. Output stays
-// block-buffered while input is waiting; it is flushed before a read that would
-// block, so an interactive caller sees each answer.
-int RunBatch(const Resolved& r, std::istream& in, std::ostream& out, std::ostream& err,
-             std::string_view sep, int digits) {
+// One result line per input line, each line judged alone: `convert` turns a line's
+// text into its result or throws. Output stays block-buffered while input is
+// waiting; it is flushed before a read that would block, so an interactive caller
+// sees each answer. A failed line gives an empty line and a message naming it.
+template <typename ConvertLine>
+int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine&& convert) {
     std::vector<char> line(kMaxLineBytes + 1);
     std::streambuf* const source = in.rdbuf();
     unsigned long long number = 0;
     int status = kExitOk;
+    auto fail = [&](std::string_view message, int code) {
+        out.put('\n');
+        Report(err, "line " + std::to_string(number) + ": " + std::string(message));
+        status = std::max(status, code);
+    };
     while (out) {  // a reader that went away or a full disk ends the work
         if (source && source->in_avail() <= 0) out.flush();
         in.getline(line.data(), static_cast<std::streamsize>(line.size()));
@@ -151,40 +245,84 @@ int RunBatch(const Resolved& r, std::istream& in, std::ostream& out, std::ostrea
             out.put('\n');
             Report(err, "input line " + std::to_string(number) + " is longer than " +
                             std::to_string(kMaxLineBytes) + " bytes");
-            status = kExitConversionFailed;
+            status = std::max(status, kExitConversionFailed);
             continue;
         }
         std::string_view text(line.data(), length);
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         try {
-            const std::string result = Convert(*r.category, r.from, r.to, text, sep, digits);
-            WriteLine(out, result);
+            WriteLine(out, convert(text));
         } catch (const ConversionError& e) {
-            out.put('\n');
-            Report(err, e.message());
-            status = kExitConversionFailed;
+            fail(e.message(), kExitConversionFailed);
+        } catch (const UsageError& e) {
+            fail(e.message(), kExitUsage);
         }
         if (in.eof()) break;
     }
     return status;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
+// words after the value are split where both sides name a unit.
+std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    if (words.empty()) return {};
+    if (words.size() < 3) throw UsageError("expected VALUE FROM TO");
+    auto join = [&](std::size_t from, std::size_t to) {
+        std::string out(words[from]);
+        for (std::size_t k = from + 1; k < to; ++k) {
+            out += ' ';
+            out += words[k];
+        }
+        return out;
+    };
+    std::size_t split = 2;
+    for (std::size_t k = 2; words.size() > 3 && k < words.size(); ++k) {
+        if (!MatchEverywhere(join(1, k)).empty() &&
+            !MatchEverywhere(join(k, words.size())).empty()) {
+            split = k;
+            break;
+        }
+    }
+    const std::string from = join(1, split);
+    const std::optional<std::string> to = join(split, words.size());
+    const Resolved& r = OneReading(ResolveChoices(o.category, from, to), from, to);
+    return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+}
+
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
                std::string_view sep) {
     const auto& args = o.positionals;
-    if (args.size() < 2 || args.size() > 3)
+    const bool mixed = args.size() == 1 && args[0] == "-";
+    if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
                          "; 'mervalo-cli --help' shows the usage");
+    if (mixed)
+        return RunLines(in, out, err,
+                        [&](std::string_view text) { return ConvertMixedLine(o, text, sep); });
     const std::string& value = args[0];
     std::optional<std::string> to;
     if (args.size() == 3) to = args[2];
     const bool batch = value == "-";
-    if (batch && !to) throw UsageError("reading values from standard input needs FROM and TO");
+    if (batch && !to)
+        throw UsageError("reading values from standard input needs FROM and TO (or neither)");
 
-    const Resolved r = ResolveUnits(o.category, args[1], to);
-    if (batch) return RunBatch(r, in, out, err, sep, o.digits);
+    const std::vector<Resolved> choices = ResolveChoices(o.category, args[1], to);
+    const Resolved& r = OneReading(choices, args[1], to);
+    if (batch)
+        return RunLines(in, out, err, [&](std::string_view text) {
+            return Convert(*r.category, r.from, r.to, text, sep, o.digits);
+        });
     if (!to) return RunAllUnits(r, value, out, err, sep, o.digits);
     try {
         WriteLine(out, Convert(*r.category, r.from, r.to, value, sep, o.digits));
@@ -271,6 +409,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                 break;
             case Mode::List:
                 status = RunList(o, out, decimalSep);
+                break;
+            case Mode::Names:
+                status = RunNames(o, out);
                 break;
             case Mode::Convert:
                 status = RunConvert(o, in, out, err, decimalSep);

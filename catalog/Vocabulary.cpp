@@ -62,7 +62,8 @@ constexpr VocabularyEntry kVocabulary[] = {
     {2, 20, "pyeong|pyong"},
     {2, 21, "jeongbo"},
     // 3 volume
-    {3, 0, "cm3|cubic centimetre|cubic centimeter|시시"},
+    {3, 0, "시시"},
+    {3, 3, "cubic centimetre|cubic centimeter"},
     {3, 1, "mL|millilitre|milliliter|millilitres|milliliters|밀리리터"},
     {3, 2, "cL|centilitre|centiliter|센티리터"},
     {3, 4, "dL|decilitre|deciliter|데시리터"},

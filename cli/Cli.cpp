@@ -295,7 +295,8 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     }
     const std::string from = join(1, split);
     const std::optional<std::string> to = join(split, words.size());
-    const Resolved& r = OneReading(ResolveChoices(o.category, from, to), from, to);
+    const std::vector<Resolved> choices = ResolveChoices(o.category, from, to);
+    const Resolved& r = OneReading(choices, from, to);
     return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
 }
 

@@ -3,6 +3,7 @@
 // powers, English names, Korean readings, romanized Korean units, the old aliases,
 // the ambiguities that stay errors and the suggestions for unknown names.
 // Expected results are the converter's texts for the units meant.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
+#include "Unit2.h"
 
 namespace {
 
@@ -181,5 +183,79 @@ TEST_P(TypedNames, ConvertOrExplain) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, TypedNames, testing::ValuesIn(kPairs),
                          [](const auto& i) { return std::string(i.param.name); });
+
+
+// ---- --names: the accepted names of each unit. ----
+TEST(CliNames, OneCategory) {
+    const Outcome o = Cli({"--names", "temperature"});
+    EXPECT_EQ(o.out,
+              "0\t섭씨[C]\tC, °C, degC, celsius, centigrade, 섭씨\n"
+              "1\t화씨[F]\tF, °F, degF, fahrenheit, 화씨\n"
+              "2\t절대[K]\tK, kelvin, kelvins, 켈빈, 절대온도\n"
+              "3\t랭킨[R]\tR, degR, rankine, 랭킨\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(Cli({"--names=15"}).out, o.out);
+    EXPECT_EQ(Cli({"-c", "온도", "--names"}).out, o.out);
+}
+
+TEST(CliNames, EveryCategoryWithItsIdFirst) {
+    const Outcome o = Cli({"--names"});
+    EXPECT_EQ(o.status, 0);
+    std::istringstream lines(o.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    }
+    int units = 0;
+    for (int id = 1; id <= mervalo::kCategoryCount; ++id) units += mervalo::EntryCount(id);
+    EXPECT_EQ(count, units);
+    EXPECT_NE(o.out.find("\n2\t20\t평\tpyeong, pyong\n"), std::string::npos);
+    // A unit without other names still has its (empty) third field.
+    EXPECT_NE(o.out.find("\n1\t20\tUS mile\t\n"), std::string::npos);
+}
+
+TEST(CliNames, Errors) {
+    EXPECT_EQ(Cli({"--names", "nothing"}).err,
+              "mervalo-cli: unknown category 'nothing'; 'mervalo-cli --list' shows the categories\n");
+    EXPECT_EQ(Cli({"--names", "1", "2"}).status, 2);
+}
+
+// ---- Mixed batch: "VALUE FROM TO" on each line, each line judged alone. ----
+TEST(CliMixedBatch, EachLineAloneInItsPlace) {
+    const Outcome o = Cli({"-"},
+                          "1 km mile\n"
+                          "2.5 US gal/min liter/min\n"
+                          "\n"
+                          "100 C F\n"
+                          "1 분 초\n"
+                          "1 meter\n"
+                          "1.5 kcal/kgC kJ/kgC\n"
+                          "x m cm\n"
+                          "1 inhc cm\r\n"
+                          "\t2  h\tmin");
+    EXPECT_EQ(o.out, "0.6213712\n9.463245\n\n212\n\n\n6.280197\n\n\n120\n");
+    EXPECT_EQ(o.err,
+              "mervalo-cli: line 5: both '분' and '초' are in several categories: 5 시간 (time), "
+              "13 각 (angle); choose one with -c\n"
+              "mervalo-cli: line 6: expected VALUE FROM TO\n"
+              "mervalo-cli: line 8: 'x' is not a valid floating point value\n"
+              "mervalo-cli: line 9: unknown unit 'inhc'; did you mean 'inch'?\n");
+    EXPECT_EQ(o.status, 2);
+}
+
+TEST(CliMixedBatch, CategoryAndPrecisionApplyToEveryLine) {
+    const Outcome o = Cli({"-c", "angle", "-p", "3", "-"}, "1 분 초\n1 도 분\n");
+    EXPECT_EQ(o.out, "60\n60\n");
+    EXPECT_EQ(o.status, 0);
+    // Only a failed conversion: status 1.
+    EXPECT_EQ(Cli({"-"}, "1 m cm\n1E4932 m nm\n").status, 1);
+}
+
+TEST(CliFixedBatch, SameUnitsInTwoCategoriesRun) {
+    EXPECT_EQ(Cli({"-", "kcal/kgC", "kJ/kgC"}, "1\n2\n").out, "4.186798\n8.373596\n");
+    EXPECT_EQ(Cli({"-", "분", "초"}, "1\n").status, 2);
+}
 
 }  // namespace

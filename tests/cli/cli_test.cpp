@@ -487,6 +487,10 @@ TEST(CliHelp, HelpAndVersion) {
     EXPECT_NE(help.out.find("switch to the exponent form"), std::string::npos);
     EXPECT_NE(help.out.find("--list=CAT"), std::string::npos);
     EXPECT_NE(help.out.find("°C and °F"), std::string::npos);
+    EXPECT_NE(help.out.find("--names=CAT"), std::string::npos);
+    EXPECT_NE(help.out.find("the exact label wins"), std::string::npos);
+    EXPECT_NE(help.out.find("offsets 273 and 460"), std::string::npos);
+    EXPECT_NE(help.out.find("did you mean"), std::string::npos);
     EXPECT_EQ(Cli({"-h", "1", "meter", "inch"}).out, help.out);
     const Outcome version = Cli({"--version"});
     EXPECT_EQ(version.out, "mervalo-cli " MERVALO_VERSION "\n");

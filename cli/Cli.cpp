@@ -350,9 +350,9 @@ Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT lin
 per unit in list order.
 With "-" as VALUE, reads one value per line from standard input and writes exactly
 one result line per input line. A line that fails gives an empty line, and its
-message, which names the line ("line 2: ..."), goes to standard error. A carriage
-return at the end of a line is dropped, so files with Windows (CR LF) line ends
-work. Lines longer than 65536 bytes fail.
+message, which names the line ("line 2: ..."), goes to standard error.
+A carriage return at the end of a line is dropped, so files with Windows (CR LF)
+line ends work. Lines longer than 65536 bytes fail.
 With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a file
 of mixed conversions runs in one process; each line is judged on its own.
 
@@ -360,11 +360,12 @@ Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the na
 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp, Btu, Wh),
 ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3, L/min,
 m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds, hours),
-Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized Korean units
-(pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo). Besides, 2 3 4
-stand for ² ³ ⁴, u or the micro sign for μ, C and F (or °C and °F) for ℃ and ℉, C F K
-R for the temperature scales 섭씨[C] 화씨[F] 절대[K] 랭킨[R], and K for ℃ inside a
-compound, where it is a temperature difference (W/m2K, J/kgK; Btu/lbF for ℉).
+Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
+Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
+Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or °C and °F)
+for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F] 절대[K]
+랭킨[R], and K for ℃ inside a compound, where it is a temperature difference
+(W/m2K, J/kgK; Btu/lbF for ℉).
 The rules, in this order:
   1. In a category, the exact label wins over every other name.
   2. A name found in several categories is decided by the other unit: the category
@@ -372,10 +373,11 @@ The rules, in this order:
      with "mR" is roentgen, "deg rad" is an angle). If still several, the pair is
      an error, unless they are the same units with the same factors (kcal/kgC to
      kJ/kgC in specific heat and entropy), when the result is printed.
-  3. A name meaning two units of one category is an error listing them ("gal": US
-     or UK gallon; "pt", "fl oz", "bushel"). Conventions taken: hp and 마력 are the
-     mechanical horsepower "Hp" (metric: PS), t and 톤 the metric "ton", gpm the
-     US gallon, RT the "냉동톤", rad the angle's radian except beside a dose unit.
+  3. A name meaning two units of one category is an error listing them ("gal":
+     US or UK gallon; "pt", "fl oz", "bushel"). Conventions taken: hp and 마력
+     are the mechanical horsepower "Hp" (metric: PS), t and 톤 the metric
+     "ton", gpm the US gallon, RT the "냉동톤", rad the angle's radian except
+     beside a dose unit.
   4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
      one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
 An unknown name gets up to three close names ("did you mean 'inch'?").

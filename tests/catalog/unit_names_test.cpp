@@ -147,6 +147,32 @@ TEST(Vocabulary, EveryNameResolvesToOneUnitPerCategory) {
     }
 }
 
+// Labels and their keyboard spellings keep finding the categories they found before
+// the vocabulary: exact labels first, else the spellings. A vocabulary name that
+// made "1 m2" (every area unit) ambiguous would fail here.
+TEST(Vocabulary, LabelsAndSpellingsKeepTheirCategories) {
+    for (const QuantityCategory& c : Categories()) {
+        for (const UnitEntry& e : c.entries) {
+            for (const std::string& typed : {std::string(e.label), KeyboardForm(e.label)}) {
+                std::vector<int> exact, spelt;
+                for (const QuantityCategory& other : Categories()) {
+                    bool isExact = false, isSpelt = false;
+                    for (const UnitEntry& o : other.entries) {
+                        isExact = isExact || o.label == typed;
+                        isSpelt = isSpelt || KeyboardForm(o.label) == typed;
+                    }
+                    if (isExact) exact.push_back(other.id);
+                    if (isExact || isSpelt) spelt.push_back(other.id);
+                }
+                std::vector<int> found;
+                for (const QuantityCategory* h : CategoriesHolding(typed, std::nullopt))
+                    found.push_back(h->id);
+                EXPECT_EQ(found, exact.empty() ? spelt : exact) << typed;
+            }
+        }
+    }
+}
+
 TEST(Vocabulary, AmbiguousOnPurposeAreInTheVocabulary) {
     std::set<std::string_view> seen;
     for (const VocabularyEntry& v : Vocabulary())

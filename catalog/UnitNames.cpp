@@ -316,8 +316,11 @@ std::vector<std::string> NamesOf(const QuantityCategory& category, int position)
 }
 
 std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most) {
+    // No name is longer than this; a longer text is close to none of them, and the
+    // distance table would grow with its square.
+    constexpr std::size_t kLongestName = 64;
     const std::vector<char32_t> key = CodePoints(TypedKey(typed));
-    if (key.empty() || most == 0) return {};
+    if (key.empty() || key.size() > kLongestName || most == 0) return {};
     const int limit = key.size() == 1 ? 1 : key.size() <= 4 ? 2 : 4;
     // The same letters in another case come first: "mw" is 'mW' or 'MW'.
     struct Candidate {
@@ -336,8 +339,15 @@ std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most) 
     auto consider = [&](std::string_view name) {
         ++order;
         const std::string form = Keyboard(name, false);
+        const std::vector<char32_t> a = CodePoints(form), b = CodePoints(name);
+        // Each code point of length difference costs a whole edit.
+        auto apart = [&](const std::vector<char32_t>& x) {
+            return 2 * static_cast<int>(x.size() > key.size() ? x.size() - key.size()
+                                                              : key.size() - x.size());
+        };
+        if (apart(a) > limit && apart(b) > limit) return;
         // "°C" is also known by its keyboard form "C": the closer of the two counts.
-        const int d = std::min(Distance(key, CodePoints(form)), Distance(key, CodePoints(name)));
+        const int d = std::min(Distance(key, a), Distance(key, b));
         if (d > limit) return;
         for (Candidate& c : close)
             if (c.name == name) return;  // seen earlier, at least as close

@@ -275,8 +275,11 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         while (i < text.size() && !IsBlank(text[i])) ++i;
         if (i > start) words.push_back(text.substr(start, i - start));
     }
+    // No unit name has more than four words: more than eight after the value cannot
+    // be two units, and trying every split of them would take long.
+    constexpr std::size_t kMostWords = 1 + 8;
     if (words.empty()) return {};
-    if (words.size() < 3) throw UsageError("expected VALUE FROM TO");
+    if (words.size() < 3 || words.size() > kMostWords) throw UsageError("expected VALUE FROM TO");
     auto join = [&](std::size_t from, std::size_t to) {
         std::string out(words[from]);
         for (std::size_t k = from + 1; k < to; ++k) {

@@ -173,6 +173,24 @@ TEST(Vocabulary, LabelsAndSpellingsKeepTheirCategories) {
     }
 }
 
+// mervalo-cli splits a batch line into two names of at most four words each, and
+// suggestions are not looked for beyond 64 characters.
+TEST(Vocabulary, NamesAreShortEnoughForTheirReaders) {
+    auto check = [](std::string_view name) {
+        EXPECT_LE(std::count(name.begin(), name.end(), ' '), 3) << name;
+        EXPECT_LE(name.size(), 64u) << name;
+    };
+    for (const VocabularyEntry& v : Vocabulary()) ForEachListed(v.names, check);
+    for (const QuantityCategory& c : Categories())
+        for (const UnitEntry& e : c.entries) check(e.label);
+}
+
+TEST(SuggestNames, HostileTextsGiveNothingClose) {
+    EXPECT_TRUE(SuggestNames(std::string(65536, 'm')).empty());
+    EXPECT_TRUE(SuggestNames("\xff\xfe\xc2").empty());
+    EXPECT_TRUE(SuggestNames(std::string(3, '\0')).empty());
+}
+
 TEST(Vocabulary, AmbiguousOnPurposeAreInTheVocabulary) {
     std::set<std::string_view> seen;
     for (const VocabularyEntry& v : Vocabulary())

@@ -245,6 +245,14 @@ TEST(CliMixedBatch, EachLineAloneInItsPlace) {
     EXPECT_EQ(o.status, 2);
 }
 
+TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
+    std::string many = "1";
+    for (int k = 0; k < 30000; ++k) many += " m";
+    const Outcome o = Cli({"-"}, "1 pound per square inch kPa\n1 UK ton long ton\n" + many + "\n");
+    EXPECT_EQ(o.out, "6.894757\n1\n\n");
+    EXPECT_EQ(o.err, "mervalo-cli: line 3: expected VALUE FROM TO\n");
+}
+
 TEST(CliMixedBatch, CategoryAndPrecisionApplyToEveryLine) {
     const Outcome o = Cli({"-c", "angle", "-p", "3", "-"}, "1 분 초\n1 도 분\n");
     EXPECT_EQ(o.out, "60\n60\n");

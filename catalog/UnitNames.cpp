@@ -55,6 +55,29 @@ std::string Keyboard(std::string_view text, bool kelvin) {
     return out;
 }
 
+// True when the keyboard form of `label` (with `kelvin`, see Keyboard) is `key`,
+// without building it: look-ups compare every label, so this is their hot loop.
+bool KeyboardEquals(std::string_view label, std::string_view key, bool kelvin) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < label.size();) {
+        char want = label[i];
+        std::size_t step = 1;
+        if (static_cast<unsigned char>(want) >= 0x80) {
+            for (const Substitute& s : kSubstitutes) {
+                if (label.substr(i, s.symbol.size()) == s.symbol) {
+                    want = kelvin && s.keyboard == 'C' ? 'K' : s.keyboard;
+                    step = s.symbol.size();
+                    break;
+                }
+            }
+        }
+        if (j >= key.size() || key[j] != want) return false;
+        ++j;
+        i += step;
+    }
+    return j == key.size();
+}
+
 // What a typed unit is compared with: its keyboard form without "^" before a power.
 std::string TypedKey(std::string_view typed) {
     std::string key = Keyboard(typed, false);
@@ -211,9 +234,9 @@ std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
             const int pos = static_cast<int>(k);
             if (label == typed) {
                 f.labels.push_back(pos);
-            } else if (Keyboard(label, false) == key ||
+            } else if (KeyboardEquals(label, key, false) ||
                        (c.kind == CategoryKind::Temperature && BracketLetter(label) == key) ||
-                       (HasKelvinForm(c, label) && Keyboard(label, true) == key)) {
+                       (HasKelvinForm(c, label) && KeyboardEquals(label, key, true))) {
                 AddUnique(f.names, pos);
             } else {
                 continue;
@@ -283,25 +306,33 @@ UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
     return match;
 }
 
-std::vector<const QuantityCategory*> CategoriesHolding(std::string_view from,
-                                                        const std::optional<std::string_view>& to) {
-    const std::vector<CategoryMatch> f = MatchEverywhere(from);
+std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to) {
+    std::vector<CategoryMatch> f = MatchEverywhere(from);
     std::vector<CategoryMatch> t;
     if (to && !f.empty()) t = MatchEverywhere(*to);
-    std::vector<const QuantityCategory*> exact, any;
-    for (const CategoryMatch& m : f) {
-        bool bothExact = m.match.exact;
+    std::vector<PairMatch> exact, any;
+    for (CategoryMatch& m : f) {
+        PairMatch pair{m.category, std::move(m.match), {}};
+        bool bothExact = pair.from.exact;
         if (to) {
             const auto other = std::find_if(t.begin(), t.end(), [&](const CategoryMatch& x) {
                 return x.category == m.category;
             });
             if (other == t.end()) continue;
-            bothExact = bothExact && other->match.exact;
+            pair.to = other->match;
+            bothExact = bothExact && pair.to.exact;
         }
-        any.push_back(m.category);
-        if (bothExact) exact.push_back(m.category);
+        if (bothExact) exact.push_back(pair);
+        any.push_back(std::move(pair));
     }
     return exact.empty() ? any : exact;
+}
+
+std::vector<const QuantityCategory*> CategoriesHolding(std::string_view from,
+                                                        const std::optional<std::string_view>& to) {
+    std::vector<const QuantityCategory*> out;
+    for (const PairMatch& m : MatchPair(from, to)) out.push_back(m.category);
+    return out;
 }
 
 std::vector<std::string> NamesOf(const QuantityCategory& category, int position) {

@@ -71,8 +71,18 @@ struct CategoryMatch {
 /// catalogue, for finding the category of a pair.
 std::vector<CategoryMatch> MatchEverywhere(std::string_view typed);
 
-/// Categories holding both `from` and `to` (only `from` when `to` is absent). Where
-/// some of them hold both by their exact labels, only those.
+/// A category holding both units of a pair, with how each was found there.
+struct PairMatch {
+    const QuantityCategory* category = nullptr;
+    UnitMatch from;
+    UnitMatch to;  ///< empty when there is no `to`
+};
+
+/// Categories holding both `from` and `to` (only `from` when `to` is absent), in id
+/// order. Where some of them hold both by their exact labels, only those.
+std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to);
+
+/// The categories of MatchPair.
 std::vector<const QuantityCategory*> CategoriesHolding(std::string_view from,
                                                         const std::optional<std::string_view>& to);
 

@@ -51,8 +51,10 @@ std::vector<const QuantityCategory*> CategoriesOf(std::string_view typed) {
 
 }  // namespace
 
-int PickUnit(const QuantityCategory& category, std::string_view typed) {
-    const UnitMatch match = MatchUnit(category, typed);
+namespace {
+
+// The one position of `match`, else the usage error naming the candidates.
+int PickFrom(const QuantityCategory& category, std::string_view typed, const UnitMatch& match) {
     if (match.positions.empty())
         throw UsageError("no unit " + Quoted(typed) + " in " + DescribeCategory(category) +
                          "; 'mervalo-cli --list " + std::to_string(category.id) +
@@ -70,20 +72,26 @@ int PickUnit(const QuantityCategory& category, std::string_view typed) {
     return match.positions.front();
 }
 
+}  // namespace
+
+int PickUnit(const QuantityCategory& category, std::string_view typed) {
+    return PickFrom(category, typed, MatchUnit(category, typed));
+}
+
 std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
                                      std::string_view from, const std::optional<std::string>& to) {
-    std::vector<const QuantityCategory*> categories;
+    std::vector<Resolved> choices;
     if (categoryText) {
         const QuantityCategory* c = FindCategory(*categoryText);
         if (!c)
             throw UsageError("unknown category " + Quoted(*categoryText) +
                              "; 'mervalo-cli --list' shows the categories");
-        categories.push_back(c);
+        choices.push_back({c, PickUnit(*c, from), to ? PickUnit(*c, *to) : 0});
     } else {
         std::optional<std::string_view> other;
         if (to) other = *to;
-        categories = CategoriesHolding(from, other);
-        if (categories.empty()) {
+        const std::vector<PairMatch> pairs = MatchPair(from, other);
+        if (pairs.empty()) {
             const auto fromIn = CategoriesOf(from);
             if (fromIn.empty()) ThrowUnknown(from);
             const auto toIn = CategoriesOf(*to);
@@ -92,10 +100,10 @@ std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryT
                              " (" + Quoted(from) + ": " + JoinCategories(fromIn) + "; " +
                              Quoted(*to) + ": " + JoinCategories(toIn) + ")");
         }
+        for (const PairMatch& p : pairs)
+            choices.push_back({p.category, PickFrom(*p.category, from, p.from),
+                               to ? PickFrom(*p.category, *to, p.to) : 0});
     }
-    std::vector<Resolved> choices;
-    for (const QuantityCategory* c : categories)
-        choices.push_back({c, PickUnit(*c, from), to ? PickUnit(*c, *to) : 0});
     return choices;
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "Options.h"
@@ -265,9 +266,29 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Readings of the unit pairs a mixed batch has met, by "FROM\tTO": files repeat a
+// few pairs, and finding a pair costs far more than converting a value. Bounded, so
+// that a file of endless different pairs keeps memory constant.
+class PairCache {
+public:
+    const std::vector<Resolved>* Find(const std::string& key) const {
+        const auto it = readings_.find(key);
+        return it == readings_.end() ? nullptr : &it->second;
+    }
+    void Keep(const std::string& key, std::vector<Resolved> choices) {
+        if (readings_.size() >= kMostPairs) readings_.clear();
+        readings_.emplace(key, std::move(choices));
+    }
+
+private:
+    static constexpr std::size_t kMostPairs = 4096;
+    std::unordered_map<std::string, std::vector<Resolved>> readings_;
+};
+
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
 // words after the value are split where both sides name a unit.
-std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep) {
+std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
+                             PairCache& cache) {
     std::vector<std::string_view> words;
     for (std::size_t i = 0; i < text.size();) {
         while (i < text.size() && IsBlank(text[i])) ++i;
@@ -288,6 +309,13 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
         return out;
     };
+    std::string key = join(1, words.size());
+    key += '\t';
+    key += std::to_string(words.size());
+    if (const std::vector<Resolved>* known = cache.Find(key)) {
+        const Resolved& r = known->front();
+        return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+    }
     std::size_t split = 2;
     for (std::size_t k = 2; words.size() > 3 && k < words.size(); ++k) {
         if (!MatchEverywhere(join(1, k)).empty() &&
@@ -298,8 +326,9 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     }
     const std::string from = join(1, split);
     const std::optional<std::string> to = join(split, words.size());
-    const std::vector<Resolved> choices = ResolveChoices(o.category, from, to);
-    const Resolved& r = OneReading(choices, from, to);
+    std::vector<Resolved> choices = ResolveChoices(o.category, from, to);
+    const Resolved r = OneReading(choices, from, to);
+    cache.Keep(key, {r});
     return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
 }
 
@@ -311,9 +340,12 @@ int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostre
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
                          "; 'mervalo-cli --help' shows the usage");
-    if (mixed)
-        return RunLines(in, out, err,
-                        [&](std::string_view text) { return ConvertMixedLine(o, text, sep); });
+    if (mixed) {
+        PairCache cache;
+        return RunLines(in, out, err, [&](std::string_view text) {
+            return ConvertMixedLine(o, text, sep, cache);
+        });
+    }
     const std::string& value = args[0];
     std::optional<std::string> to;
     if (args.size() == 3) to = args[2];

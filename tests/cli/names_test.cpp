@@ -253,6 +253,24 @@ TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
     EXPECT_EQ(o.err, "mervalo-cli: line 3: expected VALUE FROM TO\n");
 }
 
+// Pairs met before are not looked up again; the answers must not change for that.
+TEST(CliMixedBatch, RepeatedPairsAndRepeatedErrors) {
+    std::string input, expected, errors;
+    for (int k = 1; k <= 5000; ++k) {
+        input += std::to_string(k) + (k % 2 ? " km/h m/s\n" : " inhc cm\n");
+        if (k % 2) {
+            expected += Cli({std::to_string(k), "km/h", "m/s"}).out;
+        } else {
+            expected += "\n";
+            errors += "mervalo-cli: line " + std::to_string(k) +
+                      ": unknown unit 'inhc'; did you mean 'inch'?\n";
+        }
+    }
+    const Outcome o = Cli({"-"}, input);
+    EXPECT_EQ(o.out, expected);
+    EXPECT_EQ(o.err, errors);
+}
+
 TEST(CliMixedBatch, CategoryAndPrecisionApplyToEveryLine) {
     const Outcome o = Cli({"-c", "angle", "-p", "3", "-"}, "1 분 초\n1 도 분\n");
     EXPECT_EQ(o.out, "60\n60\n");

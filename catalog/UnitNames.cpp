@@ -284,14 +284,16 @@ std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
 }
 
 UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
-    for (CategoryMatch& m : MatchEverywhere(typed))
-        if (m.category->id == category.id) {
-            // A category outside the catalogue (tests) is matched on its own labels.
+    const auto all = Categories();
+    const bool listed = category.id >= 1 && category.id <= kCategoryCount &&
+                        &all[static_cast<std::size_t>(category.id - 1)] == &category;
+    if (listed) {
+        for (CategoryMatch& m : MatchEverywhere(typed))
             if (m.category == &category) return std::move(m.match);
-        }
-    if (category.id >= 1 && category.id <= kCategoryCount &&
-        &Categories()[static_cast<std::size_t>(category.id - 1)] == &category)
         return {};
+    }
+    // A list outside the catalogue (a test's) answers to its labels and their
+    // keyboard spellings only.
     UnitMatch match;
     for (std::size_t k = 0; k < category.entries.size(); ++k)
         if (category.entries[k].label == typed) match.positions.push_back(static_cast<int>(k));
@@ -301,7 +303,7 @@ UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
     }
     const std::string key = TypedKey(typed);
     for (std::size_t k = 0; k < category.entries.size(); ++k)
-        if (Keyboard(category.entries[k].label, false) == key)
+        if (KeyboardEquals(category.entries[k].label, key, false))
             match.positions.push_back(static_cast<int>(k));
     return match;
 }

@@ -43,7 +43,7 @@ constexpr VocabularyEntry kVocabulary[] = {
     {1, 25, "chains|체인"},
     {1, 26, "nmi|nautical mile|nautical miles|해상마일"},
     // 2 area
-    {2, 0, "b|barns|반"},
+    {2, 0, "b|barns"},
     {2, 1, "hectometre2|square hectometre"},
     {2, 4, "sq mm|square millimetre|square millimeter|제곱밀리미터"},
     {2, 5, "sq cm|square centimetre|square centimeter|제곱센티미터"},

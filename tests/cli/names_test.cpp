@@ -36,6 +36,14 @@ struct TypedPair {
 void PrintTo(const TypedPair& c, std::ostream* os) { *os << c.name; }
 
 const TypedPair kPairs[] = {
+    // What a first-time user typed and was refused.
+    {"FirstTryGram", {"1", "g", "mg"}, "1000\n", "", 0},
+    {"FirstTrySpeed", {"100", "km/h", "m/s"}, "27.77778\n", "", 0},
+    {"FirstTryPressure", {"1", "kgf/cm2", "bar"}, "0.980665\n", "", 0},
+    {"FirstTryLitre", {"2", "L", "ml"}, "2000\n", "", 0},
+    {"FirstTryMinutes", {"90", "min", "h"}, "1.5\n", "", 0},
+    {"FirstTryHorsepower", {"1", "hp", "kW"}, "0.7456999\n", "", 0},
+    {"FirstTryPyeong", {"30", "pyeong", "m2"}, "99.17355\n", "", 0},
     // Symbol
     {"SymbolGMg", {"1", "g", "mg"}, "1000\n", "", 0},
     {"SymbolTKg", {"1", "t", "kg"}, "1000\n", "", 0},

@@ -378,14 +378,15 @@ std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most) 
             return 2 * static_cast<int>(x.size() > key.size() ? x.size() - key.size()
                                                               : key.size() - x.size());
         };
-        if (apart(a) > limit && apart(b) > limit) return;
-        // "°C" is also known by its keyboard form "C": the closer of the two counts.
-        const int d = std::min(Distance(key, a), Distance(key, b));
-        if (d > limit) return;
-        for (Candidate& c : close)
-            if (c.name == name) return;  // seen earlier, at least as close
+        // The same letters in another case are always offered ("CAL": 'cal', 'Cal').
         const bool otherCase =
             EqualIgnoringAsciiCase(form, foldedKey) || EqualIgnoringAsciiCase(name, foldedKey);
+        if (!otherCase && apart(a) > limit && apart(b) > limit) return;
+        // "°C" is also known by its keyboard form "C": the closer of the two counts.
+        const int d = std::min(Distance(key, a), Distance(key, b));
+        if (d > limit && !otherCase) return;
+        for (Candidate& c : close)
+            if (c.name == name) return;  // seen earlier, at least as close
         close.push_back({otherCase, d, order, std::string(name)});
     };
     for (const QuantityCategory& c : Categories()) {

@@ -287,6 +287,7 @@ void PrintTo(const Suggestion& c, std::ostream* os) { *os << c.name; }
 const Suggestion kSuggestions[] = {
     {"Swapped", "inhc", {"inch"}},
     {"CaseFirst", "mw", {"mW", "MW", "mm"}},
+    {"EveryCaseVariant", "CAL", {"Cal", "cal"}},
     {"Korean", "미타", {"미터"}},
     {"Plural", "yardz", {"yard", "yards", "yard²"}},
     {"NothingClose", "qqqqqqqq", {}},

@@ -174,24 +174,25 @@ std::vector<char32_t> CodePoints(std::string_view s) {
 char32_t FoldPoint(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 // Edit distance with adjacent swaps, in half steps: a change of letter case costs 1,
-// every other edit 2.
-int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b) {
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
-    for (std::size_t i = 0; i <= n; ++i) d[i][0] = static_cast<int>(2 * i);
-    for (std::size_t j = 0; j <= m; ++j) d[0][j] = static_cast<int>(2 * j);
+// every other edit 2. `rows` is scratch space kept between calls.
+int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b, std::vector<int>& rows) {
+    const std::size_t n = a.size(), m = b.size(), w = m + 1;
+    rows.assign((n + 1) * w, 0);
+    auto d = [&](std::size_t i, std::size_t j) -> int& { return rows[i * w + j]; };
+    for (std::size_t i = 0; i <= n; ++i) d(i, 0) = static_cast<int>(2 * i);
+    for (std::size_t j = 0; j <= m; ++j) d(0, j) = static_cast<int>(2 * j);
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {
             const int sub = a[i - 1] == b[j - 1]                       ? 0
                             : FoldPoint(a[i - 1]) == FoldPoint(b[j - 1]) ? 1
                                                                          : 2;
-            int best = std::min({d[i - 1][j] + 2, d[i][j - 1] + 2, d[i - 1][j - 1] + sub});
+            int best = std::min({d(i - 1, j) + 2, d(i, j - 1) + 2, d(i - 1, j - 1) + sub});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                best = std::min(best, d[i - 2][j - 2] + 2);
-            d[i][j] = best;
+                best = std::min(best, d(i - 2, j - 2) + 2);
+            d(i, j) = best;
         }
     }
-    return d[n][m];
+    return d(n, m);
 }
 
 }  // namespace
@@ -260,22 +261,27 @@ std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
         std::string spelling;
     };
     std::vector<Hit> hits;
+    auto byName = [&](int category, int pos, std::string_view name) {
+        if (EqualIgnoringAsciiCase(name, key) || EqualIgnoringAsciiCase(name, typed)) {
+            AddUnique(found[static_cast<std::size_t>(category - 1)].names, pos);
+            hits.push_back({category, pos, std::string(name)});
+        }
+    };
     for (const QuantityCategory& c : all) {
         for (std::size_t k = 0; k < c.entries.size(); ++k) {
             const std::string_view label = c.entries[k].label;
             const int pos = static_cast<int>(k);
-            if (EqualIgnoringAsciiCase(label, typed) || EqualIgnoringAsciiCase(Keyboard(label, false), key)) {
-                found[static_cast<std::size_t>(c.id - 1)].labels.push_back(pos);
-                hits.push_back({c.id, pos, Keyboard(label, false)});
+            const std::string keyboard = Keyboard(label, false);
+            if (EqualIgnoringAsciiCase(label, typed) || EqualIgnoringAsciiCase(keyboard, key)) {
+                AddUnique(found[static_cast<std::size_t>(c.id - 1)].labels, pos);
+                hits.push_back({c.id, pos, keyboard});
             }
-            ForEachOtherName(c, k, [&](std::string_view name) {
-                if (EqualIgnoringAsciiCase(name, key) || EqualIgnoringAsciiCase(name, typed)) {
-                    AddUnique(found[static_cast<std::size_t>(c.id - 1)].names, pos);
-                    hits.push_back({c.id, pos, std::string(name)});
-                }
-            });
+            // Scale letters have one letter: they keep their case.
+            if (HasKelvinForm(c, label)) byName(c.id, pos, Keyboard(label, true));
         }
     }
+    for (const VocabularyEntry& v : Vocabulary())
+        ForEachListed(v.names, [&](std::string_view name) { byName(v.category, v.position, name); });
     for (const Hit& a : hits)
         for (const Hit& b : hits)
             if (a.spelling != b.spelling && (a.category != b.category || a.position != b.position))
@@ -368,32 +374,61 @@ std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most) 
         return f;
     }();
     std::vector<Candidate> close;
-    std::size_t order = 0;
-    auto consider = [&](std::string_view name) {
-        ++order;
-        const std::string form = Keyboard(name, false);
-        const std::vector<char32_t> a = CodePoints(form), b = CodePoints(name);
-        // Each code point of length difference costs a whole edit.
-        auto apart = [&](const std::vector<char32_t>& x) {
-            return 2 * static_cast<int>(x.size() > key.size() ? x.size() - key.size()
-                                                              : key.size() - x.size());
-        };
+    std::vector<int> rows;
+    // `order`: catalogue order of the unit, then the order of its names (label,
+    // keyboard spelling, scale letter, kelvin spelling, vocabulary).
+    // Each code point of length difference costs a whole edit.
+    auto apart = [&](std::size_t points) {
+        return 2 * static_cast<int>(points > key.size() ? points - key.size() : key.size() - points);
+    };
+    auto count = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        }));
+    };
+    auto consider = [&](std::string_view name, std::size_t order) {
+        const bool ascii = std::all_of(name.begin(), name.end(),
+                                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        const std::string form = ascii ? std::string() : Keyboard(name, false);
+        const std::string_view shown = ascii ? name : std::string_view(form);
         // The same letters in another case are always offered ("CAL": 'cal', 'Cal').
         const bool otherCase =
-            EqualIgnoringAsciiCase(form, foldedKey) || EqualIgnoringAsciiCase(name, foldedKey);
-        if (!otherCase && apart(a) > limit && apart(b) > limit) return;
+            EqualIgnoringAsciiCase(shown, foldedKey) || EqualIgnoringAsciiCase(name, foldedKey);
+        // A text much longer or shorter than the key is not close: skip the table.
+        if (!otherCase && apart(count(shown)) > limit && apart(count(name)) > limit) return;
+        const std::vector<char32_t> a = CodePoints(shown), b = CodePoints(name);
         // "°C" is also known by its keyboard form "C": the closer of the two counts.
-        const int d = std::min(Distance(key, a), Distance(key, b));
+        const int d = std::min(Distance(key, a, rows), Distance(key, b, rows));
         if (d > limit && !otherCase) return;
-        for (Candidate& c : close)
-            if (c.name == name) return;  // seen earlier, at least as close
+        for (Candidate& c : close) {
+            if (c.name == name) {  // the same text has the same distance
+                c.order = std::min(c.order, order);
+                return;
+            }
+        }
         close.push_back({otherCase, d, order, std::string(name)});
     };
+    auto unitOrder = [](int category, std::size_t position) {
+        return (static_cast<std::size_t>(category) * 100 + position) * 1000;
+    };
+    // Labels and what derives from them, then the vocabulary in one pass.
     for (const QuantityCategory& c : Categories()) {
         for (std::size_t k = 0; k < c.entries.size(); ++k) {
-            consider(c.entries[k].label);
-            ForEachOtherName(c, k, consider);
+            const std::size_t base = unitOrder(c.id, k);
+            const std::string_view label = c.entries[k].label;
+            consider(label, base);
+            const std::string keyboard = Keyboard(label, false);
+            if (keyboard != label) consider(keyboard, base + 1);
+            if (c.kind == CategoryKind::Temperature && !BracketLetter(label).empty())
+                consider(BracketLetter(label), base + 2);
+            if (HasKelvinForm(c, label)) consider(Keyboard(label, true), base + 3);
         }
+    }
+    for (const VocabularyEntry& v : Vocabulary()) {
+        std::size_t index = 10;
+        ForEachListed(v.names, [&](std::string_view name) {
+            consider(name, unitOrder(v.category, static_cast<std::size_t>(v.position)) + index++);
+        });
     }
     std::stable_sort(close.begin(), close.end(), [](const Candidate& a, const Candidate& b) {
         return std::tuple(!a.otherCase, a.distance, a.order) <

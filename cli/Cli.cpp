@@ -266,23 +266,27 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Readings of the unit pairs a mixed batch has met, by "FROM\tTO": files repeat a
-// few pairs, and finding a pair costs far more than converting a value. Bounded, so
-// that a file of endless different pairs keeps memory constant.
+// What the unit pairs a mixed batch has met mean, by their words: files repeat a few
+// pairs, and finding a pair (or the suggestions for a wrong one) costs far more than
+// converting a value. Bounded, so that endless different pairs keep memory constant.
 class PairCache {
 public:
-    const std::vector<Resolved>* Find(const std::string& key) const {
+    struct Reading {
+        Resolved units;
+        std::string error;  ///< the usage error's message when the pair has no reading
+    };
+    const Reading* Find(const std::string& key) const {
         const auto it = readings_.find(key);
         return it == readings_.end() ? nullptr : &it->second;
     }
-    void Keep(const std::string& key, std::vector<Resolved> choices) {
+    void Keep(const std::string& key, Reading reading) {
         if (readings_.size() >= kMostPairs) readings_.clear();
-        readings_.emplace(key, std::move(choices));
+        readings_.emplace(key, std::move(reading));
     }
 
 private:
     static constexpr std::size_t kMostPairs = 4096;
-    std::unordered_map<std::string, std::vector<Resolved>> readings_;
+    std::unordered_map<std::string, Reading> readings_;
 };
 
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
@@ -309,11 +313,10 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
         return out;
     };
-    std::string key = join(1, words.size());
-    key += '\t';
-    key += std::to_string(words.size());
-    if (const std::vector<Resolved>* known = cache.Find(key)) {
-        const Resolved& r = known->front();
+    const std::string key = join(1, words.size());
+    if (const PairCache::Reading* known = cache.Find(key)) {
+        if (!known->error.empty()) throw UsageError(known->error);
+        const Resolved& r = known->units;
         return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
     }
     std::size_t split = 2;
@@ -326,9 +329,14 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     }
     const std::string from = join(1, split);
     const std::optional<std::string> to = join(split, words.size());
-    std::vector<Resolved> choices = ResolveChoices(o.category, from, to);
-    const Resolved r = OneReading(choices, from, to);
-    cache.Keep(key, {r});
+    Resolved r;
+    try {
+        r = OneReading(ResolveChoices(o.category, from, to), from, to);
+    } catch (const UsageError& e) {
+        cache.Keep(key, {{}, e.message()});
+        throw;
+    }
+    cache.Keep(key, {r, {}});
     return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
 }
 

@@ -3,11 +3,13 @@
 // standard input, and the catalogue listings.
 #include "Cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "Definitions.h"
@@ -41,11 +43,59 @@ void WriteLine(std::ostream& out, std::string_view text) {
     out.put('\n');
 }
 
+// `input` as the locale reads it. A script written where '.' is the decimal
+// separator runs everywhere: where the locale's own separator does not fit, '.' is
+// read as the separator too. The text is kept when neither reads, so that the
+// message names it as typed.
+std::string_view AsLocale(std::string_view input, std::string_view sep, std::string& buffer) {
+    if (sep == "." || input.find('.') == std::string_view::npos) return input;
+    try {
+        ParseDecimal(input, sep);
+        return input;
+    } catch (const ConversionError&) {
+    }
+    buffer.clear();
+    for (char ch : input) {
+        if (ch == '.')
+            buffer += sep;
+        else
+            buffer += ch;
+    }
+    try {
+        ParseDecimal(buffer, sep);
+        return buffer;
+    } catch (const ConversionError&) {
+        return input;
+    }
+}
+
 // What the window's result field shows for `input`: the core's one entry point.
 std::string Convert(const QuantityCategory& category, int from, int to, std::string_view input,
                     std::string_view sep, int digits) {
     ConversionState state;
-    return ConvertText(category, from, to, input, state, sep, digits);
+    std::string buffer;
+    return ConvertText(category, from, to, AsLocale(input, sep, buffer), state, sep, digits);
+}
+
+// True when the readings are the same units: same rule, same factors, as kcal/kg℃
+// and kJ/kg℃ in specific heat and in entropy. Minutes and seconds of time and of
+// arc convert alike too, but by other factors: they stay ambiguous.
+bool ReadingsAgree(const std::vector<Resolved>& choices) {
+    const Resolved& a = choices.front();
+    return std::all_of(choices.begin(), choices.end(), [&](const Resolved& b) {
+        if (a.category->kind != b.category->kind) return false;
+        if (a.category->kind == CategoryKind::Temperature) return a.from == b.from && a.to == b.to;
+        return FactorAt(a.category->id, a.from) == FactorAt(b.category->id, b.from) &&
+               FactorAt(a.category->id, a.to) == FactorAt(b.category->id, b.to);
+    });
+}
+
+// The one reading of a pair, or the first of readings that are the same units.
+const Resolved& OneReading(const std::vector<Resolved>& choices, std::string_view from,
+                           const std::optional<std::string>& to) {
+    if (choices.size() > 1 && !(to && ReadingsAgree(choices)))
+        throw SeveralCategories(from, to, choices);
+    return choices.front();
 }
 
 // The shortest of 18..21 significant digits that ParseDecimal reads back to `value`
@@ -104,12 +154,51 @@ int RunList(const Options& o, std::ostream& out, std::string_view sep) {
     return kExitOk;
 }
 
+// POSITION, LABEL and the other names of each unit; every category's units, with
+// the category id first, when no category is given.
+int RunNames(const Options& o, std::ostream& out) {
+    if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
+        throw UsageError("--names takes at most one category");
+    std::optional<std::string> which = o.category;
+    if (!o.positionals.empty()) which = o.positionals.front();
+    const QuantityCategory* only = nullptr;
+    if (which) {
+        only = FindCategory(*which);
+        if (!only)
+            throw UsageError("unknown category '" + *which +
+                             "'; 'mervalo-cli --list' shows the categories");
+    }
+    for (const QuantityCategory& c : Categories()) {
+        if (only && only != &c) continue;
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            std::string line;
+            if (!only) {
+                line += std::to_string(c.id);
+                line += '\t';
+            }
+            line += std::to_string(k);
+            line += '\t';
+            line += c.entries[k].label;
+            line += '\t';
+            bool first = true;
+            for (const std::string& name : NamesOf(c, static_cast<int>(k))) {
+                if (!first) line += ", ";
+                line += name;
+                first = false;
+            }
+            WriteLine(out, line);
+        }
+    }
+    return kExitOk;
+}
+
 // Every unit of the category, in list order. The value is read once first so an
 // unreadable one is reported once; an overflow fails only its own line.
 int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
                 std::ostream& err, std::string_view sep, int digits) {
     try {
-        if (!value.empty()) ParseDecimal(value, sep);
+        std::string buffer;
+        if (!value.empty()) ParseDecimal(AsLocale(value, sep, buffer), sep);
     } catch (const ConversionError& e) {
         Report(err, e.message());
         return kExitConversionFailed;
@@ -130,15 +219,21 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
     return status;
 }
 
-// One value per input line, one result line per input line. Output stays
-// block-buffered while input is waiting; it is flushed before a read that would
-// block, so an interactive caller sees each answer.
-int RunBatch(const Resolved& r, std::istream& in, std::ostream& out, std::ostream& err,
-             std::string_view sep, int digits) {
+// One result line per input line, each line judged alone: `convert` turns a line's
+// text into its result or throws. Output stays block-buffered while input is
+// waiting; it is flushed before a read that would block, so an interactive caller
+// sees each answer. A failed line gives an empty line and a message naming it.
+template <typename ConvertLine>
+int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine&& convert) {
     std::vector<char> line(kMaxLineBytes + 1);
     std::streambuf* const source = in.rdbuf();
     unsigned long long number = 0;
     int status = kExitOk;
+    auto fail = [&](std::string_view message, int code) {
+        out.put('\n');
+        Report(err, "line " + std::to_string(number) + ": " + std::string(message));
+        status = std::max(status, code);
+    };
     while (out) {  // a reader that went away or a full disk ends the work
         if (source && source->in_avail() <= 0) out.flush();
         in.getline(line.data(), static_cast<std::streamsize>(line.size()));
@@ -154,40 +249,127 @@ int RunBatch(const Resolved& r, std::istream& in, std::ostream& out, std::ostrea
             out.put('\n');
             Report(err, "input line " + std::to_string(number) + " is longer than " +
                             std::to_string(kMaxLineBytes) + " bytes");
-            status = kExitConversionFailed;
+            status = std::max(status, kExitConversionFailed);
             continue;
         }
         std::string_view text(line.data(), length);
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         try {
-            const std::string result = Convert(*r.category, r.from, r.to, text, sep, digits);
-            WriteLine(out, result);
+            WriteLine(out, convert(text));
         } catch (const ConversionError& e) {
-            out.put('\n');
-            Report(err, e.message());
-            status = kExitConversionFailed;
+            fail(e.message(), kExitConversionFailed);
+        } catch (const UsageError& e) {
+            fail(e.message(), kExitUsage);
         }
         if (in.eof()) break;
     }
     return status;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What the unit pairs a mixed batch has met mean, by their words: files repeat a few
+// pairs, and finding a pair (or the suggestions for a wrong one) costs far more than
+// converting a value. Bounded, so that endless different pairs keep memory constant.
+class PairCache {
+public:
+    struct Reading {
+        Resolved units;
+        std::string error;  ///< the usage error's message when the pair has no reading
+    };
+    const Reading* Find(const std::string& key) const {
+        const auto it = readings_.find(key);
+        return it == readings_.end() ? nullptr : &it->second;
+    }
+    void Keep(const std::string& key, Reading reading) {
+        if (readings_.size() >= kMostPairs) readings_.clear();
+        readings_.emplace(key, std::move(reading));
+    }
+
+private:
+    static constexpr std::size_t kMostPairs = 4096;
+    std::unordered_map<std::string, Reading> readings_;
+};
+
+// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
+// words after the value are split where both sides name a unit.
+std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
+                             PairCache& cache) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    // No unit name has more than four words: more than eight after the value cannot
+    // be two units, and trying every split of them would take long.
+    constexpr std::size_t kMostWords = 1 + 8;
+    if (words.empty()) return {};
+    if (words.size() < 3 || words.size() > kMostWords) throw UsageError("expected VALUE FROM TO");
+    auto join = [&](std::size_t from, std::size_t to) {
+        std::string out(words[from]);
+        for (std::size_t k = from + 1; k < to; ++k) {
+            out += ' ';
+            out += words[k];
+        }
+        return out;
+    };
+    const std::string key = join(1, words.size());
+    if (const PairCache::Reading* known = cache.Find(key)) {
+        if (!known->error.empty()) throw UsageError(known->error);
+        const Resolved& r = known->units;
+        return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+    }
+    std::size_t split = 2;
+    for (std::size_t k = 2; words.size() > 3 && k < words.size(); ++k) {
+        if (!MatchEverywhere(join(1, k)).empty() &&
+            !MatchEverywhere(join(k, words.size())).empty()) {
+            split = k;
+            break;
+        }
+    }
+    const std::string from = join(1, split);
+    const std::optional<std::string> to = join(split, words.size());
+    Resolved r;
+    try {
+        r = OneReading(ResolveChoices(o.category, from, to), from, to);
+    } catch (const UsageError& e) {
+        cache.Keep(key, {{}, e.message()});
+        throw;
+    }
+    cache.Keep(key, {r, {}});
+    return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+}
+
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
                std::string_view sep) {
     const auto& args = o.positionals;
-    if (args.size() < 2 || args.size() > 3)
+    const bool mixed = args.size() == 1 && args[0] == "-";
+    if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
                          "; 'mervalo-cli --help' shows the usage");
+    if (mixed) {
+        PairCache cache;
+        return RunLines(in, out, err, [&](std::string_view text) {
+            return ConvertMixedLine(o, text, sep, cache);
+        });
+    }
     const std::string& value = args[0];
     std::optional<std::string> to;
     if (args.size() == 3) to = args[2];
     const bool batch = value == "-";
-    if (batch && !to) throw UsageError("reading values from standard input needs FROM and TO");
+    if (batch && !to)
+        throw UsageError("reading values from standard input needs FROM and TO (or neither)");
 
-    const Resolved r = ResolveUnits(o.category, args[1], to);
-    if (batch) return RunBatch(r, in, out, err, sep, o.digits);
+    const std::vector<Resolved> choices = ResolveChoices(o.category, args[1], to);
+    const Resolved& r = OneReading(choices, args[1], to);
+    if (batch)
+        return RunLines(in, out, err, [&](std::string_view text) {
+            return Convert(*r.category, r.from, r.to, text, sep, o.digits);
+        });
     if (!to) return RunAllUnits(r, value, out, err, sep, o.digits);
     try {
         WriteLine(out, Convert(*r.category, r.from, r.to, value, sep, o.digits));
@@ -204,7 +386,9 @@ std::string HelpText() {
     return R"(Usage: mervalo-cli [OPTIONS] VALUE FROM TO
        mervalo-cli [OPTIONS] VALUE FROM
        mervalo-cli [OPTIONS] - FROM TO
+       mervalo-cli [OPTIONS] -
        mervalo-cli --list [CAT]
+       mervalo-cli --names [CAT]
 
 Converts VALUE from unit FROM to unit TO and prints the result with 7 significant
 digits, exactly as the Mervalo window shows it.
@@ -212,21 +396,43 @@ Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT lin
 per unit in list order.
 With "-" as VALUE, reads one value per line from standard input and writes exactly
 one result line per input line. A line that fails gives an empty line, and its
-message goes to standard error. A carriage return at the end of a line is dropped,
-so files with Windows (CR LF) line ends work. Lines longer than 65536 bytes fail.
+message, which names the line ("line 2: ..."), goes to standard error.
+A carriage return at the end of a line is dropped, so files with Windows (CR LF)
+line ends work. Lines longer than 65536 bytes fail.
+With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a file
+of mixed conversions runs in one process; each line is judged on its own.
 
-Units are the labels shown by 'mervalo-cli --list CAT'. Instead of the exact label
-you may type 2, 3, 4 for the superscripts, u or the micro sign for the Greek mu,
-C and F (or °C and °F) for the single-character degree signs ℃ and ℉, and C, F,
-K, R for the temperature scales 섭씨[C], 화씨[F], 절대[K], 랭킨[R]. Letter case
-counts ("mW" is not "MW"). An exact label wins over such a spelling. Quote labels
-with blanks or parentheses for the shell: 'US gal/min', 'Pa(N/m²)'.
+Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the names
+'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp, Btu, Wh),
+ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3, L/min,
+m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds, hours),
+Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
+Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
+Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or °C and °F)
+for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F] 절대[K]
+랭킨[R], and K for ℃ inside a compound, where it is a temperature difference
+(W/m2K, J/kgK; Btu/lbF for ℉).
+The rules, in this order:
+  1. In a category, the exact label wins over every other name.
+  2. A name found in several categories is decided by the other unit: the category
+     holding both wins; among several, the one where both are exact labels ("R"
+     with "mR" is roentgen, "deg rad" is an angle). If still several, the pair is
+     an error, unless they are the same units with the same factors (kcal/kgC to
+     kJ/kgC in specific heat and entropy), when the result is printed.
+  3. A name meaning two units of one category is an error listing them ("gal":
+     US or UK gallon; "pt", "fl oz", "bushel"). Conventions taken: hp and 마력
+     are the mechanical horsepower "Hp" (metric: PS), t and 톤 the metric
+     "ton", gpm the US gallon, RT the "냉동톤", rad the angle's radian except
+     beside a dose unit.
+  4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
+     one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
+An unknown name gets up to three close names ("did you mean 'inch'?").
+Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
 Options:
   -c, --category CAT   the category: its id (1-43), Korean caption ("길이") or
                        English name ("length", "volume flow rate"; any letter
-                       case). Without -c, the category is the only one that
-                       holds both FROM and TO.
+                       case). Without -c, the category is found from the units.
   -p, --precision N    significant digits, 1 to 18 (default 7). N also moves the
                        switch to the exponent form, which a result takes when
                        it has more than N digits before the point (or is below
@@ -241,24 +447,37 @@ Options:
                        signed fraction (0.000282: 0.0282 % too large), 0 below
                        1E-9, - for a unit with no single exact definition; for
                        temperature it compares the size of one degree
+      --names [CAT], --names=CAT
+                       the names each unit of CAT answers to (POSITION, LABEL,
+                       NAMES joined by ", "); without CAT, every category's units
+                       with the category id first
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
 VALUE may start with "-": "-40" is a value, not an option.
 
-Numbers are read and written with the locale's decimal separator (LC_NUMERIC),
-without thousands separators. An empty VALUE gives an empty result.
+Numbers are written with the locale's decimal separator (LC_NUMERIC) and read with
+it or with '.', so a script written in one locale runs in another; no thousands
+separators. An empty VALUE gives an empty result.
+
+Temperatures use the whole offsets 273 and 460, as the window does: 0 C is 273 K,
+0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
 
 Exit status: 0 success; 1 a value was not converted (unreadable number or
 floating point overflow); 2 wrong usage (unknown option, category or unit, units
-of different categories, or a name that matches several).
+of different categories, or a name that matches several). In batch mode the worst
+line decides.
 
 Examples:
   mervalo-cli 1 meter inch                  39.37008
+  mervalo-cli 100 km/h m/s                  27.77778
+  mervalo-cli 1 kgf/cm2 bar                 0.980665
+  mervalo-cli 30 pyeong m2                  99.17355
   mervalo-cli -40 C F                       -40
-  mervalo-cli -p 10 1 Hp kW                 0.7456998714
+  mervalo-cli -p 10 1 hp kW                 0.7456998714
   mervalo-cli -c 1 1 meter                  every length unit
   printf '1\n2.5\n' | mervalo-cli - m3 liter
+  printf '1 km mile\n2 L mL\n' | mervalo-cli -
 )";
 }
 
@@ -278,6 +497,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                 break;
             case Mode::List:
                 status = RunList(o, out, decimalSep);
+                break;
+            case Mode::Names:
+                status = RunNames(o, out);
                 break;
             case Mode::Convert:
                 status = RunConvert(o, in, out, err, decimalSep);

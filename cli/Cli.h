@@ -3,9 +3,10 @@
 // the standard streams and calls RunCli, so tests (and fuzzers) run the whole
 // program in-process with string streams.
 //
-// Flow: ParseOptions reads the arguments, ResolveUnits finds the category and the
-// two positions, and the conversion goes through the core's one entry point, as the
-// window's does (ConvertText), so the text printed is the text shown.
+// Flow: ParseOptions reads the arguments, ResolveChoices finds the category and the
+// two positions through the core's unit names (UnitNames.h), and the conversion goes
+// through the core's one entry point, as the window's does (ConvertText), so the
+// text printed is the text shown.
 #pragma once
 
 #include <iosfwd>

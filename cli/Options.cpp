@@ -75,6 +75,9 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
             if (o.mode == Mode::Convert) o.mode = Mode::List;
             // "--list=CAT" is "--list CAT": the category joins the positionals.
             if (arg.size() > 6) o.positionals.push_back(arg.substr(7));
+        } else if (arg == "--names" || arg.starts_with("--names=")) {
+            if (o.mode == Mode::Convert) o.mode = Mode::Names;
+            if (arg.size() > 7) o.positionals.push_back(arg.substr(8));
         } else if (value("-c", "--category", v)) {
             o.category = v;
         } else if (value("-p", "--precision", v)) {

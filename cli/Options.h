@@ -11,13 +11,13 @@
 
 namespace mervalo::cli {
 
-enum class Mode { Convert, List, Help, Version };
+enum class Mode { Convert, List, Names, Help, Version };
 
 struct Options {
     Mode mode = Mode::Convert;
     std::optional<std::string> category;   ///< -c / --category
     int digits = 7;                         ///< -p / --precision, 1..18
-    std::vector<std::string> positionals;  ///< VALUE FROM [TO], or the CAT of --list
+    std::vector<std::string> positionals;  ///< VALUE FROM [TO], or the CAT of --list/--names
 };
 
 /// Reads the arguments (without the program name). `decimalSep` lets "-,5" count as a

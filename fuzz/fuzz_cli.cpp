@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // mervalo-cli in-process (RunCli with string streams), two ways. Bit 7 of byte 0
-// chooses; bit 6 makes ',' the decimal separator.
+// chooses; bit 6 makes ',' the decimal separator (where '.' is read too).
 //  - Free: bits 0..2 of byte 0 give the number of arguments, cut from the rest at NUL
 //    bytes (a real argument cannot hold one); what follows is standard input. The run
 //    must end with status 0, 1 or 2, write only known kinds of lines (results, unit
@@ -19,7 +19,10 @@
 
 #include "Cli.h"
 #include "FuzzCheck.h"
+#include "Options.h"
 #include "Unit2.h"
+#include "UnitMatch.h"
+#include "UnitNames.h"
 
 using namespace mervalo;
 using namespace mervalo::fuzz;
@@ -77,6 +80,23 @@ bool IsLabelAt(std::string_view label, std::string_view position) {
     return false;
 }
 
+// POSITION<TAB>LABEL<TAB>NAMES of --names, for the unit at that position of `only`
+// (of any category when null).
+bool IsNamesLine(const QuantityCategory* only, std::string_view position, std::string_view label,
+                 std::string_view names) {
+    for (const QuantityCategory& c : Categories()) {
+        if (only && only != &c) continue;
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            if (c.entries[k].label != label || std::to_string(k) != position) continue;
+            std::string joined;
+            for (const std::string& n : NamesOf(c, static_cast<int>(k)))
+                joined += (joined.empty() ? "" : ", ") + n;
+            if (joined == names) return true;
+        }
+    }
+    return false;
+}
+
 bool Readable(std::string_view text, std::string_view sep) {
     try {
         ParseDecimal(text, sep);
@@ -93,10 +113,27 @@ bool KnownLine(std::string_view line, std::string_view sep) {
     const auto fields = Split(line, '\t');
     if (fields.size() == 2)  // LABEL<TAB>RESULT of the every-unit listing
         return IsLabelAt(fields[0], {}) && (fields[1].empty() || IsAnyNumberText(fields[1], sep));
-    if (fields.size() == 3)  // POSITION<TAB>LABEL<TAB>FACTOR of a unit listing
+    if (fields.size() == 3)  // POSITION<TAB>LABEL<TAB>FACTOR of a unit listing, or NAMES
         return !fields[0].empty() && IsLabelAt(fields[1], fields[0]) &&
-               (fields[2].empty() || Readable(fields[2], sep));
+               (fields[2].empty() || Readable(fields[2], sep) ||
+                IsNamesLine(nullptr, fields[0], fields[1], fields[2]));
+    if (fields.size() == 4) {  // ID<TAB>POSITION<TAB>LABEL<TAB>NAMES of --names alone
+        const QuantityCategory* c = FindCategory(fields[0]);
+        return c && std::to_string(c->id) == fields[0] &&
+               IsNamesLine(c, fields[1], fields[2], fields[3]);
+    }
     return false;
+}
+
+// "-" alone as operand: lines of VALUE FROM TO, each judged alone, so a line's usage
+// error (status 2) may follow other lines' results.
+bool IsMixedBatch(const std::vector<std::string>& args, std::string_view sep) {
+    try {
+        const cli::Options o = cli::ParseOptions(args, sep);
+        return o.mode == cli::Mode::Convert && o.positionals == std::vector<std::string>{"-"};
+    } catch (const cli::UsageError&) {
+        return false;
+    }
 }
 
 void CheckFree(const std::uint8_t* data, std::size_t size, std::string_view sep) {
@@ -114,7 +151,8 @@ void CheckFree(const std::uint8_t* data, std::size_t size, std::string_view sep)
 
     Require(r.status >= 0 && r.status <= 2, "exit status outside 0..2", command, r.err);
     Require((r.status == 0) == r.err.empty(), "status and messages disagree", command, r.err);
-    Require(r.status != 2 || r.out.empty(), "usage error after output", command, r.out);
+    Require(r.status != 2 || r.out.empty() || IsMixedBatch(args, sep), "usage error after output",
+            command, r.out);
     if (!r.err.empty())
         Require(r.err.starts_with("mervalo-cli: ") && r.err.back() == '\n',
                 "message without the program's prefix", command, r.err);
@@ -125,9 +163,14 @@ void CheckFree(const std::uint8_t* data, std::size_t size, std::string_view sep)
         Require(KnownLine(line, sep), "unknown kind of output line", command, line);
 }
 
-// What the window would show for `value`, or the message it would report.
+// What the window would show for `value`, or the message it would report. The CLI
+// reads '.' too where the separator is another: such a value is read once more with
+// its points as the separator, and the first message stands when that fails too.
 bool CoreResult(const QuantityCategory& c, int from, int to, std::string_view value,
-                std::string_view sep, int digits, std::string& text) {
+                std::string_view sep, int digits, std::string& text);
+
+bool CoreResultOnce(const QuantityCategory& c, int from, int to, std::string_view value,
+                    std::string_view sep, int digits, std::string& text) {
     try {
         ConversionState state;
         if (c.kind == CategoryKind::Ratio) {
@@ -143,6 +186,32 @@ bool CoreResult(const QuantityCategory& c, int from, int to, std::string_view va
         text = e.message();
         return false;
     }
+}
+
+bool CoreResult(const QuantityCategory& c, int from, int to, std::string_view value,
+                std::string_view sep, int digits, std::string& text) {
+    if (CoreResultOnce(c, from, to, value, sep, digits, text)) return true;
+    if (sep == "." || value.find('.') == std::string_view::npos) return false;
+    // Only a value that does not read with the separator is read with points.
+    try {
+        ParseDecimal(value, sep);
+        return false;
+    } catch (const ConversionError&) {
+    }
+    std::string pointed;
+    for (char ch : value) pointed += ch == '.' ? std::string(sep) : std::string(1, ch);
+    try {
+        ParseDecimal(pointed, sep);
+    } catch (const ConversionError&) {
+        return false;
+    }
+    std::string second;
+    if (!CoreResultOnce(c, from, to, pointed, sep, digits, second)) {
+        text = second;  // read, but overflowed
+        return false;
+    }
+    text = second;
+    return true;
 }
 
 void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep) {
@@ -176,13 +245,16 @@ void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep
 
     std::string out, err;
     int status = 0;
+    unsigned long long line = 0;
     auto expect = [&](std::string_view v) {
         std::string text;
+        ++line;
         if (CoreResult(c, from, to, v, sep, digits, text)) {
             out += text + "\n";
         } else {
             out += batch ? "\n" : "";
-            err += "mervalo-cli: " + text + "\n";
+            err += "mervalo-cli: " + (batch ? "line " + std::to_string(line) + ": " : "") + text +
+                   "\n";
             status = 1;
         }
     };

@@ -8,11 +8,12 @@ set -euo pipefail
 build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum)
 # locales: the CLI tests compile a locale with ',' as decimal separator. Validators
 # of the desktop files, man-page and package tools: the install checks (tests/install/).
-# clang and its runtime: the fuzz targets (libFuzzer).
+# clang and its runtime: the fuzz targets (libFuzzer). zsh and fish: their completions
+# of mervalo-cli are checked by the shells themselves.
 # weston and qt6-wayland: the window's first paint under a headless Wayland compositor.
 # qt6-base-private-dev: switching Qt's accessibility on to hear a result announced.
 test_pkgs=(libgtest-dev libgmock-dev locales desktop-file-utils appstream groff-base dpkg-dev file
-  fakeroot clang libclang-rt-14-dev weston qt6-wayland qt6-base-private-dev)
+  fakeroot clang libclang-rt-14-dev zsh fish weston qt6-wayland qt6-base-private-dev)
 # valgrind: bench/startup/instructions.sh counts start-up's instructions.
 bench_pkgs=(libbenchmark-dev units hyperfine valgrind)
 

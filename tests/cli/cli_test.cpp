@@ -82,20 +82,19 @@ const CliCase kAliases[] = {
     {"DegreeSignWithLowerCaseIsUnknown",
      {"100", "\u00B0c", "F"},
      "",
-     "mervalo-cli: unknown unit '\u00B0c'; 'mervalo-cli --list CAT' shows the units of a "
-     "category\n",
+     "mervalo-cli: unknown unit '\u00B0c'; did you mean '\u00B0C', 'pc' or 'ac'?\n",
      2},
     {"DegreeSignKelvinIsUnknown",
      {"0", "\u00B0K", "C"},
      "",
-     "mervalo-cli: unknown unit '\u00B0K'; 'mervalo-cli --list CAT' shows the units of a "
-     "category\n",
+     "mervalo-cli: unknown unit '\u00B0K'; did you mean '\u00B0', '\u00B0C' or '\u00B0F'?\n",
      2},
     {"CaseCountsMilliMega", {"1", "mW", "MW"}, "1E-9\n", "", 0},
+    // Where case tells two units apart, no case is guessed; both are suggested.
     {"CaseCountsLowerIsUnknown",
      {"1", "mw", "MW"},
      "",
-     "mervalo-cli: unknown unit 'mw'; 'mervalo-cli --list CAT' shows the units of a category\n",
+     "mervalo-cli: unknown unit 'mw'; did you mean 'mW', 'MW' or 'mm'?\n",
      2},
     // "R" is roentgen exactly and Rankine only by its bracketed letter.
     {"ExactLabelBeatsLetter", {"1", "R", "mR"}, "1000\n", "", 0},
@@ -124,10 +123,9 @@ const CliCase kCategories[] = {
      "질량 (mass))\n",
      2},
     {"UnknownUnit",
-     {"1", "parsecs", "meter"},
+     {"1", "parsex", "meter"},
      "",
-     "mervalo-cli: unknown unit 'parsecs'; 'mervalo-cli --list CAT' shows the units of a "
-     "category\n",
+     "mervalo-cli: unknown unit 'parsex'; did you mean 'parsec' or 'parsecs'?\n",
      2},
     {"UnitNotInChosenCategory",
      {"-c", "mass", "1", "meter", "inch"},
@@ -207,7 +205,7 @@ const CliCase kFailures[] = {
     {"BatchNeedsTo",
      {"-", "meter"},
      "",
-     "mervalo-cli: reading values from standard input needs FROM and TO\n",
+     "mervalo-cli: reading values from standard input needs FROM and TO (or neither)\n",
      2},
     {"InvalidUtf8Unit",
      {"1", "\xff\xfe", "inch"},
@@ -292,20 +290,20 @@ const BatchCase kBatch[] = {
     {"FailedLineKeepsItsPlace",
      "1\nabc\n2\n",
      "39.37008\n\n78.74016\n",
-     "mervalo-cli: 'abc' is not a valid floating point value\n",
+     "mervalo-cli: line 2: 'abc' is not a valid floating point value\n",
      1},
     {"OnlyOneCarriageReturnDropped",
      "1\r\r\n",
      "\n",
-     "mervalo-cli: '1\r' is not a valid floating point value\n",
+     "mervalo-cli: line 1: '1\r' is not a valid floating point value\n",
      1},
     {"NulAndInvalidUtf8Echoed",
      "1\0x\n\xff\xfe\n3\n"s,
      "\n\n118.1102\n",
-     "mervalo-cli: '1\0x' is not a valid floating point value\n"s
-     "mervalo-cli: '\xff\xfe' is not a valid floating point value\n",
+     "mervalo-cli: line 1: '1\0x' is not a valid floating point value\n"s
+     "mervalo-cli: line 2: '\xff\xfe' is not a valid floating point value\n",
      1},
-    {"OverflowLine", "1E4932\n1\n", "\n39.37008\n", "mervalo-cli: Floating point overflow\n", 1},
+    {"OverflowLine", "1E4932\n1\n", "\n39.37008\n", "mervalo-cli: line 1: Floating point overflow\n", 1},
 };
 
 class CliBatch : public testing::TestWithParam<BatchCase> {};
@@ -354,14 +352,23 @@ TEST(CliBatchMode, ManyLinesStayInStep) {
     EXPECT_EQ(Cli({"-", "meter", "inch"}, input).out, expected);
 }
 
-// ---- The locale's decimal separator, in and out. ----
+// ---- The locale's decimal separator, in and out; '.' is read in every locale. ----
 TEST(CliSeparator, CommaReadAndWritten) {
     EXPECT_EQ(Cli({"1,5", "meter", "inch"}, "", ",").out, "59,05512\n");
     EXPECT_EQ(Cli({"-,5", "meter", "cm"}, "", ",").out, "-50\n");
     EXPECT_EQ(Cli({"-", "meter", "inch"}, "2,5\n", ",").out, "98,4252\n");
     const Outcome point = Cli({"1.5", "meter", "inch"}, "", ",");
-    EXPECT_EQ(point.err, "mervalo-cli: '1.5' is not a valid floating point value\n");
-    EXPECT_EQ(point.status, 1);
+    EXPECT_EQ(point.out, "59,05512\n");
+    EXPECT_EQ(point.status, 0);
+    EXPECT_EQ(Cli({"-.5", "meter", "cm"}, "", ",").out, "-50\n");
+    EXPECT_EQ(Cli({"2.5", "meter"}, "", ",").out.substr(0, 12), "nm\t2,5E9\nμm");
+    // Both separators in one number, or two points, still fail with the text as typed.
+    const Outcome both = Cli({"-", "meter", "inch"}, "1,5.5\n1.5.5\n1.5\n", ",");
+    EXPECT_EQ(both.out, "\n\n59,05512\n");
+    EXPECT_EQ(both.err,
+              "mervalo-cli: line 1: '1,5.5' is not a valid floating point value\n"
+              "mervalo-cli: line 2: '1.5.5' is not a valid floating point value\n");
+    EXPECT_EQ(both.status, 1);
 }
 
 // ---- Listings. ----
@@ -526,6 +533,10 @@ TEST(CliHelp, HelpAndVersion) {
     EXPECT_NE(help.out.find("switch to the exponent form"), std::string::npos);
     EXPECT_NE(help.out.find("--list=CAT"), std::string::npos);
     EXPECT_NE(help.out.find("°C and °F"), std::string::npos);
+    EXPECT_NE(help.out.find("--names=CAT"), std::string::npos);
+    EXPECT_NE(help.out.find("the exact label wins"), std::string::npos);
+    EXPECT_NE(help.out.find("offsets 273 and 460"), std::string::npos);
+    EXPECT_NE(help.out.find("did you mean"), std::string::npos);
     EXPECT_EQ(Cli({"-h", "1", "meter", "inch"}).out, help.out);
     const Outcome version = Cli({"--version"});
     EXPECT_EQ(version.out, "mervalo-cli " MERVALO_VERSION "\n");

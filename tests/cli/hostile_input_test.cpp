@@ -29,6 +29,12 @@ std::string NotANumber(const std::string& input) {
     return "mervalo-cli: '" + input + "' is not a valid floating point value\n";
 }
 
+// The same report from batch mode, which names the line.
+std::string OnLine(int line, const std::string& report) {
+    const std::string program = "mervalo-cli: ";
+    return program + "line " + std::to_string(line) + ": " + report.substr(program.size());
+}
+
 using namespace std::string_literals;
 
 struct ValueCase {
@@ -149,10 +155,12 @@ TEST(HostileStandardInput, EachLineGivesOneLineOrItsMessage) {
               "\n"
               "\n"
               "78.74016\n");
-    EXPECT_EQ(r.err, NotANumber("%s") + NotANumber("1\xff\xfe") + NotANumber("1\0 2"s) +
-                         NotANumber("\t1") + NotANumber("１") + NotANumber("일") +
-                         NotANumber("inf") + "mervalo-cli: Floating point overflow\n" +
-                         NotANumber("2E4932") + NotANumber("1,5"));
+    EXPECT_EQ(r.err, OnLine(2, NotANumber("%s")) + OnLine(3, NotANumber("1\xff\xfe")) +
+                         OnLine(4, NotANumber("1\0 2"s)) + OnLine(5, NotANumber("\t1")) +
+                         OnLine(9, NotANumber("１")) + OnLine(10, NotANumber("일")) +
+                         OnLine(11, NotANumber("inf")) +
+                         OnLine(12, "mervalo-cli: Floating point overflow\n") +
+                         OnLine(13, NotANumber("2E4932")) + OnLine(14, NotANumber("1,5")));
 }
 
 TEST(HostileStandardInput, OverlongLineFailsAloneAndReadingGoesOn) {
@@ -168,11 +176,12 @@ TEST(HostileStandardInput, OnlyNulBytes) {
     const ProcessResult r = Cli({"-", "meter", "inch"}, std::string(5, '\0'));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "\n");
-    EXPECT_EQ(r.err, NotANumber(std::string(5, '\0')));
+    EXPECT_EQ(r.err, OnLine(1, NotANumber(std::string(5, '\0'))));
 }
 
-// Where ',' is the decimal separator, '.' is the other one and is refused.
-TEST(HostileLocale, PointRefusedWhereCommaIsTheSeparator) {
+// Where ',' is the decimal separator, '.' is read too, so that scripts run in every
+// locale; a number mixing both, or with two points, is refused as typed.
+TEST(HostileLocale, PointReadBesideTheComma) {
     std::string locpath;
     if (locale_t l = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr)) {
         freelocale(l);
@@ -181,12 +190,13 @@ TEST(HostileLocale, PointRefusedWhereCommaIsTheSeparator) {
         if (locpath.empty()) GTEST_SKIP() << "cannot build de_DE.UTF-8: install 'locales'";
     }
     const ProcessResult r = Cli({"1.5", "meter", "inch"}, "", "de_DE.UTF-8", locpath);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, NotANumber("1.5"));
-    const ProcessResult batch = Cli({"-", "meter", "inch"}, "1.5\n1,5.5\n1,5\n", "de_DE.UTF-8", locpath);
-    EXPECT_EQ(batch.out, "\n\n59,05512\n");
-    EXPECT_EQ(batch.err, NotANumber("1.5") + NotANumber("1,5.5"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "59,05512\n");
+    EXPECT_EQ(r.err, "");
+    const ProcessResult batch =
+        Cli({"-", "meter", "inch"}, "1.5\n1,5.5\n1,5\n1.2.3\n", "de_DE.UTF-8", locpath);
+    EXPECT_EQ(batch.out, "59,05512\n\n59,05512\n\n");
+    EXPECT_EQ(batch.err, OnLine(2, NotANumber("1,5.5")) + OnLine(4, NotANumber("1.2.3")));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const ProcessCase kCases[] = {
      {"-c", "1", "-", "mile", "km"},
      "1\nx\r\n10\n",
      "1.609344\n\n16.09344\n",
-     "mervalo-cli: 'x' is not a valid floating point value\n",
+     "mervalo-cli: line 2: 'x' is not a valid floating point value\n",
      1},
     {"Version", {"--version"}, "", "mervalo-cli " MERVALO_VERSION "\n", "", 0},
 };
@@ -129,9 +129,10 @@ TEST_F(CliProcessLocaleSeparator, CommaFromGermanLocale) {
     const ProcessResult r = Cli({"1,5", "meter", "inch"}, "", "de_DE.UTF-8", dir);
     EXPECT_EQ(r.out, "59,05512\n");
     EXPECT_EQ(r.status, 0);
+    // A script written with '.' runs here too; the output keeps the locale's ','.
     const ProcessResult point = Cli({"1.5", "meter", "inch"}, "", "de_DE.UTF-8", dir);
-    EXPECT_EQ(point.err, "mervalo-cli: '1.5' is not a valid floating point value\n");
-    EXPECT_EQ(point.status, 1);
+    EXPECT_EQ(point.out, "59,05512\n");
+    EXPECT_EQ(point.status, 0);
     const ProcessResult batch = Cli({"-", "meter", "km"}, "2,5\n-1E3\n", "de_DE.UTF-8", dir);
     EXPECT_EQ(batch.out, "0,0025\n-1\n");
     const ProcessResult list = Cli({"--list", "1"}, "", "de_DE.UTF-8", dir);

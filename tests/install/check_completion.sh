@@ -29,7 +29,7 @@ while IFS=$'\t' read -r words expected; do
   fi
 done <<'CASES'
 # options anywhere before "--" (the program takes them between operands too)
-mervalo-cli|--	--category|--precision|--list|--help|--version|--
+mervalo-cli|--	--category|--precision|--list|--names|--help|--version|--
 mervalo-cli|1|meter|--p	--precision
 mervalo-cli|-c|length|--|-40|meter|-	
 # categories by English name, Korean caption or id, after -c, --category and --list
@@ -47,19 +47,27 @@ mervalo-cli|--precision|=|1	1|10|11|12|13|14|15|16|17|18
 # labels of the chosen category, escaped for the shell or bare inside quotes
 mervalo-cli|-c|volume\ flow\ rate|1|US\ gal/m	US\ gal/min
 mervalo-cli|-c|"volume flow rate"|1|"US gal/m	US gal/min
-mervalo-cli|-c|'유량'|1|'UK gal/s	UK gal/sec
+mervalo-cli|-c|'유량'|1|'UK gal/s	UK gal/sec|UK gal/s
 mervalo-cli|-c|Temperature|1|	섭씨\[C\]|화씨\[F\]|절대\[K\]|랭킨\[R\]
-mervalo-cli|-c|15|1|섭씨\[C\]|화	화씨\[F\]
+mervalo-cli|-c|15|1|섭씨\[C\]|화	화씨\[F\]|화씨
 mervalo-cli|-c|34|1|F	F\(farad\)
-mervalo-cli|-c|length|--|-40|meter|i	inch
-mervalo-cli|--category|=|length|1|meter|i	inch
-mervalo-cli|-clength|1|meter|i	inch
-mervalo-cli|-c|길이|1|-p|3|meter|i	inch
+mervalo-cli|-c|length|--|-40|meter|i	inch|in|inches
+mervalo-cli|--category|=|length|1|meter|i	inch|in|inches
+mervalo-cli|-clength|1|meter|i	inch|in|inches
+mervalo-cli|-c|길이|1|-p|3|meter|i	inch|in|inches
 mervalo-cli|-c|4|-|US\ gal/min|cm³/m	cm³/min
 # without -c: every category's labels, then those of the categories holding FROM
-mervalo-cli|1|mile/	mile/hr|mile/min|mile/sec
-mervalo-cli|1|inch|ya	yard
+mervalo-cli|1|mile/	mile/hr|mile/h|mile/min|mile/sec
+mervalo-cli|1|inch|ya	yard|yards
 mervalo-cli|1|F\(farad\)|	F\(farad\)|μF|pF|stF|abF
+# other names once a letter is typed; after FROM, only the units of its categories
+mervalo-cli|1|m2	m2|m2/s|m2/h
+mervalo-cli|1|pyeong|j	ja2|jeongbo
+mervalo-cli|1|KG|l	long\ ton|long\ tons|lb|lbs|lbm
+mervalo-cli|1|kg/cm2|p	pascal|pascals|psf|psi|pound\ per\ square\ inch|pdl/ft²|pdl/ft2
+mervalo-cli|1|kg/cm2|	atm|bar|mbar|μbar|dyne/cm²|mmHg|cmHg|inchHg|inchWTR|kg/cm²|kg/m²|kPa|MPa|Pa\(N/m²\)|lb/ft²|psi|ton/ft²|ton/in²|torr|N/cm²|mmWTR|ftWTR|pdl/ft²
+mervalo-cli|-c|area|1|'sq f	sq ft
+mervalo-cli|--names|온	온도
 # nothing to offer: a value, a finished command, an unknown category, list mode
 mervalo-cli|-c|1|-4	
 mervalo-cli|1|meter|inch|	

@@ -39,6 +39,8 @@ expected_files() {
     echo bin/mervalo-cli
     echo share/man/man1/mervalo-cli.1.gz
     echo share/bash-completion/completions/mervalo-cli
+    echo share/zsh/vendor-completions/_mervalo-cli
+    echo share/fish/vendor_completions.d/mervalo-cli.fish
   fi
 }
 

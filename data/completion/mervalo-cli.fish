@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: MIT
+# fish completion for mervalo-cli: options, categories after -c, --list and --names,
+# and the units of the chosen category (of every category without -c): the labels,
+# and once a letter is typed their other names too ("m2", "km/h", "pyeong"). Once
+# FROM is given, TO is offered from the categories that hold FROM only.
+# The lists come from the program itself (--list, --names), so they always match
+# its catalogue.
+
+# Reads the words before the cursor into globals: the category (-c), whether a
+# listing was asked for, and the operands (VALUE FROM TO) given so far. A word
+# such as -40 is a value.
+function __mervalo_cli_read_words
+    set -g __mervalo_cli_category ''
+    set -g __mervalo_cli_listing ''
+    set -g __mervalo_cli_operands
+    set -l words (commandline -opc)
+    set -e words[1]
+    set -l ended ''
+    set -l skip ''
+    for w in $words
+        if test -n "$skip"
+            test "$skip" = c; and set -g __mervalo_cli_category $w
+            set skip ''
+            continue
+        end
+        if test -z "$ended"
+            switch $w
+                case --
+                    set ended 1
+                    continue
+                case -c --category
+                    set skip c
+                    continue
+                case -p --precision
+                    set skip p
+                    continue
+                case '--category=*'
+                    set -g __mervalo_cli_category (string replace -- '--category=' '' $w)
+                    continue
+                case '-c?*'
+                    set -g __mervalo_cli_category (string sub -s 3 -- $w)
+                    continue
+                case --list --names '--list=*' '--names=*'
+                    set -g __mervalo_cli_listing 1
+                    continue
+                case '-[0-9.,]*'
+                case '-?*'
+                    continue
+            end
+        end
+        set -a __mervalo_cli_operands $w
+    end
+end
+
+# The id of the category named $argv[1] (id, caption or English name in any case).
+function __mervalo_cli_category_id
+    mervalo-cli --list 2>/dev/null | awk -F'\t' -v want="$argv[1]" \
+        'BEGIN { w = tolower(want) } $1 == want || $2 == want || tolower($3) == w { print $1; exit }'
+end
+
+function __mervalo_cli_categories
+    mervalo-cli --list 2>/dev/null | awk -F'\t' '{ print $2 "\t" $3; print $3 "\t" $2 }'
+end
+
+# Units for the operand under the cursor.
+function __mervalo_cli_units
+    __mervalo_cli_read_words
+    set -l n (count $__mervalo_cli_operands)
+    if test -n "$__mervalo_cli_listing"; or test $n -lt 1; or test $n -gt 2
+        return
+    end
+    set -l id ''
+    if test -n "$__mervalo_cli_category"
+        set id (__mervalo_cli_category_id $__mervalo_cli_category)
+        test -n "$id"; or return
+    end
+    set -l from ''
+    test $n -eq 2; and set from $__mervalo_cli_operands[2]
+    # Labels only while nothing is typed; with the other names there would be thousands.
+    set -l typed (commandline -ct)
+    mervalo-cli --names 2>/dev/null | awk -F'\t' -v cat="$id" -v from="$from" -v all="$typed" '
+        {
+            n++; ids[n] = $1; label[n] = $3; names[n] = $4
+            if (from == "") next
+            k = split($4, part, ", ")
+            part[++k] = $3
+            for (j = 1; j <= k; j++)
+                if (part[j] == from || tolower(part[j]) == tolower(from)) hold[$1] = 1
+        }
+        END {
+            holding = 0
+            for (h in hold) holding = 1
+            for (i = 1; i <= n; i++) {
+                if (cat != "" && ids[i] != cat) continue
+                if (holding && !(ids[i] in hold)) continue
+                if (!(label[i] in seen)) { seen[label[i]] = 1; print label[i] }
+                if (all == "") continue
+                k = split(names[i], part, ", ")
+                for (j = 1; j <= k; j++)
+                    if (!(part[j] in seen)) { seen[part[j]] = 1; print part[j] }
+            }
+        }'
+end
+
+complete -c mervalo-cli -f
+complete -c mervalo-cli -s c -l category -x -a '(__mervalo_cli_categories)' -d 'category'
+complete -c mervalo-cli -s p -l precision -x -a '(seq 1 18)' -d 'significant digits'
+complete -c mervalo-cli -l list -d 'list categories or the units of CAT'
+complete -c mervalo-cli -l names -d 'list the names of the units'
+complete -c mervalo-cli -s h -l help -d 'show the help'
+complete -c mervalo-cli -l version -d 'show the version'
+complete -c mervalo-cli -n '__fish_seen_argument -l list -l names' -a '(__mervalo_cli_categories)'
+complete -c mervalo-cli -n 'not __fish_seen_argument -l list -l names' -a '(__mervalo_cli_units)'

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+// The names people type for units, through the whole of mervalo-cli: symbols, ASCII
+// powers, English names, Korean readings, romanized Korean units, the old aliases,
+// the ambiguities that stay errors and the suggestions for unknown names.
+// Expected results are the converter's texts for the units meant.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Cli.h"
+#include "Unit2.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = mervalo::cli::RunCli(args, in, out, err, ".");
+    return {status, out.str(), err.str()};
+}
+
+struct TypedPair {
+    const char* name;
+    std::vector<std::string> args;
+    std::string out, err;
+    int status;
+};
+void PrintTo(const TypedPair& c, std::ostream* os) { *os << c.name; }
+
+const TypedPair kPairs[] = {
+    // What a first-time user typed and was refused.
+    {"FirstTryGram", {"1", "g", "mg"}, "1000\n", "", 0},
+    {"FirstTrySpeed", {"100", "km/h", "m/s"}, "27.77778\n", "", 0},
+    {"FirstTryPressure", {"1", "kgf/cm2", "bar"}, "0.980665\n", "", 0},
+    {"FirstTryLitre", {"2", "L", "ml"}, "2000\n", "", 0},
+    {"FirstTryMinutes", {"90", "min", "h"}, "1.5\n", "", 0},
+    {"FirstTryHorsepower", {"1", "hp", "kW"}, "0.7456999\n", "", 0},
+    {"FirstTryPyeong", {"30", "pyeong", "m2"}, "99.17355\n", "", 0},
+    // Symbol
+    {"SymbolGMg", {"1", "g", "mg"}, "1000\n", "", 0},
+    {"SymbolTKg", {"1", "t", "kg"}, "1000\n", "", 0},
+    {"SymbolMinH", {"90", "min", "h"}, "1.5\n", "", 0},
+    {"SymbolDH", {"1", "d", "h"}, "24\n", "", 0},
+    {"SymbolLML", {"2", "L", "mL"}, "2000\n", "", 0},
+    {"SymbolKWW", {"1", "kW", "W"}, "1000\n", "", 0},
+    {"SymbolAMA", {"1", "A", "mA"}, "1000\n", "", 0},
+    {"SymbolVAbV", {"1", "V", "abV"}, "1E8\n", "", 0},
+    {"SymbolTG", {"1", "T", "G"}, "10000\n", "", 0},
+    {"SymbolHMH", {"1", "H", "mH"}, "1000\n", "", 0},
+    {"SymbolPaKPa", {"1", "Pa", "kPa"}, "0.001\n", "", 0},
+    {"SymbolJCal", {"1", "J", "cal"}, "0.2388459\n", "", 0},
+    {"SymbolNKgf", {"1", "N", "kgf"}, "0.1019716\n", "", 0},
+    {"SymbolHzRpm", {"1", "Hz", "rpm"}, "59.99998\n", "", 0},
+    {"SymbolCPPaS", {"1", "cP", "Pa.s"}, "0.001\n", "", 0},
+    {"SymbolStM2S", {"1", "St", "m2/s"}, "0.0001\n", "", 0},
+    {"SymbolLbfN", {"1", "lbf", "N"}, "4.448222\n", "", 0},
+    {"SymbolHpKW", {"1", "hp", "kW"}, "0.7456999\n", "", 0},
+    {"SymbolBtuJ", {"1", "Btu", "J"}, "1055.056\n", "", 0},
+    {"SymbolWhJ", {"1", "Wh", "J"}, "3600\n", "", 0},
+    // Ascii
+    {"AsciiM2Ft2", {"1", "m^2", "ft^2"}, "10.76391\n", "", 0},
+    {"AsciiFt3L", {"1", "ft^3", "L"}, "28.31685\n", "", 0},
+    {"AsciiM3HLMin", {"1", "m3/h", "L/min"}, "16.66667\n", "", 0},
+    {"AsciiKmHMS", {"100", "km/h", "m/s"}, "27.77778\n", "", 0},
+    {"AsciiFtSMS", {"1", "ft/s", "m/s"}, "0.3048\n", "", 0},
+    {"AsciiKgfCm2Bar", {"1", "kgf/cm2", "bar"}, "0.980665\n", "", 0},
+    {"AsciiGCm3KgM3", {"1", "g/cm3", "kg/m3"}, "1000\n", "", 0},
+    {"AsciiInCm", {"1", "in", "cm"}, "2.54\n", "", 0},
+    {"AsciiYdM", {"1", "yd", "m"}, "0.9144\n", "", 0},
+    {"AsciiMiKm", {"1", "mi", "km"}, "1.609344\n", "", 0},
+    {"AsciiMphKph", {"60", "mph", "kph"}, "96.56064\n", "", 0},
+    {"AsciiRpmRadS", {"1", "rpm", "rad/s"}, "0.1047198\n", "", 0},
+    // English
+    {"EnglishInchesCm", {"1", "inches", "cm"}, "2.54\n", "", 0},
+    {"EnglishFeetM", {"3", "feet", "m"}, "0.9144\n", "", 0},
+    {"EnglishPoundsKg", {"2", "pounds", "kg"}, "0.9071847\n", "", 0},
+    {"EnglishOunceG", {"1", "ounce", "g"}, "28.34952\n", "", 0},
+    {"EnglishHoursMinutes", {"2", "hours", "minutes"}, "120\n", "", 0},
+    {"EnglishWeekDays", {"1", "week", "days"}, "7\n", "", 0},
+    {"EnglishLitreMillilitres", {"1", "litre", "millilitres"}, "1000\n", "", 0},
+    {"EnglishCelsiusFahrenheit", {"100", "celsius", "fahrenheit"}, "212\n", "", 0},
+    {"EnglishKelvinCelsius", {"0", "kelvin", "celsius"}, "-273\n", "", 0},
+    {"EnglishAcreHectare", {"1", "acre", "hectare"}, "0.4046846\n", "", 0},
+    {"EnglishKnotKmH", {"1", "knot", "km/h"}, "1.852\n", "", 0},
+    // Korean
+    {"Korean44", {"1", "미터", "센티미터"}, "100\n", "", 0},
+    {"Korean45", {"1", "킬로미터", "마일"}, "0.6213712\n", "", 0},
+    {"Korean46", {"1", "인치", "피트"}, "0.08333333\n", "", 0},
+    {"Korean47", {"1", "그램", "킬로그램"}, "0.001\n", "", 0},
+    {"Korean48", {"1", "톤", "킬로그램"}, "1000\n", "", 0},
+    {"Korean49", {"1", "리터", "밀리리터"}, "1000\n", "", 0},
+    {"Korean50", {"1", "시간", "초"}, "3600\n", "", 0},
+    {"Korean51", {"1", "마력", "와트"}, "745.6999\n", "", 0},
+    {"Korean52", {"1", "파스칼", "바"}, "1E-5\n", "", 0},
+    {"Korean53", {"1", "와트", "킬로와트"}, "0.001\n", "", 0},
+    // Romanized
+    {"RomanizedPyeongM2", {"1", "pyeong", "m2"}, "3.305785\n", "", 0},
+    {"RomanizedJaCm", {"1", "ja", "cm"}, "30.30303\n", "", 0},
+    {"RomanizedRiKm", {"1", "ri", "km"}, "0.4\n", "", 0},
+    {"RomanizedDonG", {"1", "don", "g"}, "3.75\n", "", 0},
+    {"RomanizedGeunKg", {"1", "geun", "kg"}, "0.6\n", "", 0},
+    {"RomanizedGwanKg", {"1", "gwan", "kg"}, "3.75\n", "", 0},
+    {"RomanizedDoeL", {"1", "doe", "L"}, "1.803908\n", "", 0},
+    {"RomanizedMalDoe", {"1", "mal", "doe"}, "10\n", "", 0},
+    {"RomanizedHopML", {"1", "hop", "mL"}, "180.3908\n", "", 0},
+    {"RomanizedDanboPyeong", {"1", "danbo", "pyeong"}, "300.0099\n", "", 0},
+    {"RomanizedJeongboDanbo", {"1", "jeongbo", "danbo"}, "10\n", "", 0},
+    // KelvinInCompound
+    {"KelvinInCompoundWM2KKcalM2h", {"1", "W/m2K", "kcal/m2h℃"}, "0.859845\n", "", 0},
+    {"KelvinInCompoundWMKBtuFtHF", {"1", "W/mK", "Btu/ft.hF"}, "0.577789\n", "", 0},
+    {"KelvinInCompoundJKgKBtuLbF", {"1", "J/kgK", "Btu/lbF"}, "0.000238846\n", "", 0},
+    // SameUnitsTwoCategories
+    {"SameUnitsTwoCategoriesKcalKgCKJKgC", {"1", "kcal/kgC", "kJ/kgC"}, "4.186798\n", "", 0},
+    {"SameUnitsTwoCategoriesNmKgfm", {"1", "Nm", "kgfm"}, "0.101972\n", "", 0},
+    // OtherUnitDecides
+    {"OtherUnitDecidesDegRad", {"90", "deg", "rad"}, "1.570796\n", "", 0},
+    {"OtherUnitDecidesRadGy", {"1", "rad", "Gy"}, "0.01\n", "", 0},
+    // AnyCase
+    {"AnyCaseKGLB", {"1", "KG", "LB"}, "2.204623\n", "", 0},
+    {"AnyCaseKWHP", {"1", "KW", "HP"}, "1.341022\n", "", 0},
+    // The old aliases keep working.
+    {"AliasSuperscript", {"1", "m2", "평"}, "0.3025\n", "", 0},
+    {"AliasMicro", {"1", "um", "meter"}, "1E-6\n", "", 0},
+    {"AliasScaleLetters", {"100", "C", "F"}, "212\n", "", 0},
+    {"AliasKelvinRankine", {"0", "K", "R"}, "0.6\n", "", 0},
+    {"AliasDegreeSign", {"0", "\u00B0C", "K"}, "273\n", "", 0},
+    {"AliasRoentgenBeforeRankine", {"1", "R", "mR"}, "1000\n", "", 0},
+    // Ambiguities stay errors that name the candidates.
+    {"AmbiguousGallon",
+     {"1", "gal", "L"},
+     "",
+     "mervalo-cli: 'gal' matches several units of 3 체적 (volume): 'gal(UK)', 'gal(US)'; type "
+     "the label exactly\n",
+     2},
+    {"AmbiguousPint",
+     {"1", "pt", "mL"},
+     "",
+     "mervalo-cli: 'pt' matches several units of 3 체적 (volume): 'US liq pt', 'UK pt'; type the "
+     "label exactly\n",
+     2},
+    {"GallonNamedOnce", {"1", "US gal", "L"}, "3.785412\n", "", 0},
+    {"MinutesAndSecondsStayAmbiguous",
+     {"1", "분", "초"},
+     "",
+     "mervalo-cli: both '분' and '초' are in several categories: 5 시간 (time), 13 각 (angle); "
+     "choose one with -c\n",
+     2},
+    // Same letters, other meaning: the listed pair converts alike only by accident.
+    {"DifferentFactorsStayAmbiguous",
+     {"1", "m2/s", "ft2/s"},
+     "",
+     "mervalo-cli: both 'm2/s' and 'ft2/s' are in several categories: 22 동점성계수 (kinematic "
+     "viscosity), 31 확산계수 (diffusivity); choose one with -c\n",
+     2},
+    // Case tells these apart, so no case is guessed.
+    {"CaseMilliMega", {"1", "mW", "MW"}, "1E-9\n", "", 0},
+    {"CaseHourHenry", {"1", "h", "H"}, "",
+     "mervalo-cli: no category holds both 'h' and 'H' ('h': 5 시간 (time); 'H': 38 인덕턴스 "
+     "(inductance))\n", 2},
+    {"CaseTonneTesla", {"1", "T", "kg"}, "",
+     "mervalo-cli: no category holds both 'T' and 'kg' ('T': 39 자기장 (magnetic field); 'kg': 7 "
+     "질량 (mass))\n", 2},
+    {"CaseBecquerel", {"1", "MBQ", "Bq"}, "",
+     "mervalo-cli: unknown unit 'MBQ'; did you mean 'MBq' or 'mBq'?\n", 2},
+    // Near misses.
+    {"SuggestsInch", {"1", "inhc", "cm"}, "", "mervalo-cli: unknown unit 'inhc'; did you mean 'inch'?\n", 2},
+    {"SuggestsKorean", {"1", "미타", "inch"}, "", "mervalo-cli: unknown unit '미타'; did you mean '미터'?\n", 2},
+    {"SuggestsForTo", {"1", "meter", "yrad"}, "", "mervalo-cli: unknown unit 'yrad'; did you mean 'yard', 'rad' or 'grad'?\n", 2},
+    {"NothingClose", {"1", "qqqqqqqq", "cm"}, "",
+     "mervalo-cli: unknown unit 'qqqqqqqq'; 'mervalo-cli --list CAT' shows the units of a "
+     "category\n", 2},
+};
+
+class TypedNames : public testing::TestWithParam<TypedPair> {};
+
+TEST_P(TypedNames, ConvertOrExplain) {
+    const TypedPair& c = GetParam();
+    const Outcome o = Cli(c.args);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(o.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TypedNames, testing::ValuesIn(kPairs),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+
+// ---- --names: the accepted names of each unit. ----
+TEST(CliNames, OneCategory) {
+    const Outcome o = Cli({"--names", "temperature"});
+    EXPECT_EQ(o.out,
+              "0\t섭씨[C]\tC, °C, degC, celsius, centigrade, 섭씨\n"
+              "1\t화씨[F]\tF, °F, degF, fahrenheit, 화씨\n"
+              "2\t절대[K]\tK, kelvin, kelvins, 켈빈, 절대온도\n"
+              "3\t랭킨[R]\tR, degR, rankine, 랭킨\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(Cli({"--names=15"}).out, o.out);
+    EXPECT_EQ(Cli({"-c", "온도", "--names"}).out, o.out);
+}
+
+TEST(CliNames, EveryCategoryWithItsIdFirst) {
+    const Outcome o = Cli({"--names"});
+    EXPECT_EQ(o.status, 0);
+    std::istringstream lines(o.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    }
+    int units = 0;
+    for (int id = 1; id <= mervalo::kCategoryCount; ++id) units += mervalo::EntryCount(id);
+    EXPECT_EQ(count, units);
+    EXPECT_NE(o.out.find("\n2\t20\t평\tpyeong, pyong\n"), std::string::npos);
+    // A unit without other names still has its (empty) third field.
+    EXPECT_NE(o.out.find("\n1\t20\tUS mile\t\n"), std::string::npos);
+}
+
+TEST(CliNames, Errors) {
+    EXPECT_EQ(Cli({"--names", "nothing"}).err,
+              "mervalo-cli: unknown category 'nothing'; 'mervalo-cli --list' shows the categories\n");
+    EXPECT_EQ(Cli({"--names", "1", "2"}).status, 2);
+}
+
+// ---- Mixed batch: "VALUE FROM TO" on each line, each line judged alone. ----
+TEST(CliMixedBatch, EachLineAloneInItsPlace) {
+    const Outcome o = Cli({"-"},
+                          "1 km mile\n"
+                          "2.5 US gal/min liter/min\n"
+                          "\n"
+                          "100 C F\n"
+                          "1 분 초\n"
+                          "1 meter\n"
+                          "1.5 kcal/kgC kJ/kgC\n"
+                          "x m cm\n"
+                          "1 inhc cm\r\n"
+                          "\t2  h\tmin");
+    EXPECT_EQ(o.out, "0.6213712\n9.463245\n\n212\n\n\n6.280197\n\n\n120\n");
+    EXPECT_EQ(o.err,
+              "mervalo-cli: line 5: both '분' and '초' are in several categories: 5 시간 (time), "
+              "13 각 (angle); choose one with -c\n"
+              "mervalo-cli: line 6: expected VALUE FROM TO\n"
+              "mervalo-cli: line 8: 'x' is not a valid floating point value\n"
+              "mervalo-cli: line 9: unknown unit 'inhc'; did you mean 'inch'?\n");
+    EXPECT_EQ(o.status, 2);
+}
+
+TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
+    std::string many = "1";
+    for (int k = 0; k < 30000; ++k) many += " m";
+    const Outcome o = Cli({"-"}, "1 pound per square inch kPa\n1 UK ton long ton\n" + many + "\n");
+    EXPECT_EQ(o.out, "6.894757\n1\n\n");
+    EXPECT_EQ(o.err, "mervalo-cli: line 3: expected VALUE FROM TO\n");
+}
+
+// Pairs met before are not looked up again; the answers must not change for that.
+TEST(CliMixedBatch, RepeatedPairsAndRepeatedErrors) {
+    std::string input, expected, errors;
+    for (int k = 1; k <= 5000; ++k) {
+        input += std::to_string(k) + (k % 2 ? " km/h m/s\n" : " inhc cm\n");
+        if (k % 2) {
+            expected += Cli({std::to_string(k), "km/h", "m/s"}).out;
+        } else {
+            expected += "\n";
+            errors += "mervalo-cli: line " + std::to_string(k) +
+                      ": unknown unit 'inhc'; did you mean 'inch'?\n";
+        }
+    }
+    const Outcome o = Cli({"-"}, input);
+    EXPECT_EQ(o.out, expected);
+    EXPECT_EQ(o.err, errors);
+}
+
+TEST(CliMixedBatch, CategoryAndPrecisionApplyToEveryLine) {
+    const Outcome o = Cli({"-c", "angle", "-p", "3", "-"}, "1 분 초\n1 도 분\n");
+    EXPECT_EQ(o.out, "60\n60\n");
+    EXPECT_EQ(o.status, 0);
+    // Only a failed conversion: status 1.
+    EXPECT_EQ(Cli({"-"}, "1 m cm\n1E4932 m nm\n").status, 1);
+}
+
+TEST(CliFixedBatch, SameUnitsInTwoCategoriesRun) {
+    EXPECT_EQ(Cli({"-", "kcal/kgC", "kJ/kgC"}, "1\n2\n").out, "4.186798\n8.373596\n");
+    EXPECT_EQ(Cli({"-", "분", "초"}, "1\n").status, 2);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "ConstTbl.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "StartedForm.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -97,18 +98,8 @@ private slots:
     void clickInListStillMovesToInput();
 
 private:
-    std::unique_ptr<TForm1> StartedForm();
     QStringList reports_;
 };
-
-std::unique_ptr<TForm1> AccessibilityTest::StartedForm() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
-    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
-    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
-    return form;
-}
 
 void AccessibilityTest::conversionControlsHaveKoreanNames() {
     TForm1 form;

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "FindUnit.h"
+#include "StartedForm.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -123,7 +124,6 @@ private slots:
     void helpAndManPageGiveEveryActionsKey();
 
 private:
-    std::unique_ptr<TForm1> StartedForm();
     TFindUnit* OpenFinder(TForm1& form, const QString& query);
     TAllUnits* OpenAllUnits(TForm1& form);
     QStringList reports_;
@@ -136,21 +136,14 @@ void ActionsTest::init() {
 
 void ActionsTest::cleanup() { SetErrorReporter({}); }
 
-std::unique_ptr<TForm1> ActionsTest::StartedForm() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
-    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
-    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
-    return form;
-}
-
 TFindUnit* ActionsTest::OpenFinder(TForm1& form, const QString& query) {
     form.MenuFindUnit->trigger();
     TFindUnit* finder = form.FindUnitWindow();
     if (!finder) return nullptr;
-    // The offscreen platform activates a newly shown window a little later.
-    QTest::qWaitFor([finder] { return finder->isActiveWindow(); });
+    // The offscreen platform activates a newly shown window a little later; typing
+    // goes to the focused field either way, so a late activation is not a failure.
+    if (!QTest::qWaitFor([finder] { return finder->isActiveWindow(); }))
+        qWarning("the finder was not activated; typing into it anyway");
     TypeChars(finder->FindText, query);
     return finder;
 }

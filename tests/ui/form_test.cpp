@@ -3,6 +3,7 @@
 // start-up state, conversions, failures, focus moves, layout, menu and the result drag.
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "StartedForm.h"
 #include "Unit1.h"
 
 #include <QDialog>
@@ -98,8 +99,6 @@ private slots:
     void everyRowOfBothListsHasADefinitionTooltip();
 
 private:
-    // A shown, activated window after its first FormActivate.
-    std::unique_ptr<TForm1> StartedForm();
     QStringList reports_;
 };
 
@@ -109,15 +108,6 @@ void TForm1Test::init() {
 }
 
 void TForm1Test::cleanup() { SetErrorReporter({}); }
-
-std::unique_ptr<TForm1> TForm1Test::StartedForm() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
-    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
-    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
-    return form;
-}
 
 void TForm1Test::stateRightAfterStart() {
     auto form = StartedForm();

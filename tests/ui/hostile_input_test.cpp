@@ -6,6 +6,7 @@
 // rich text, no %-substitution.
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "StartedForm.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -103,7 +104,6 @@ private slots:
     void messageBoxShowsEchoedInputLiterally();
 
 private:
-    std::unique_ptr<TForm1> StartedForm();
     QStringList reports_;
 };
 
@@ -113,14 +113,6 @@ void HostileInputTest::init() {
 }
 
 void HostileInputTest::cleanup() { SetErrorReporter({}); }
-
-std::unique_ptr<TForm1> HostileInputTest::StartedForm() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
-    [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();
-    return form;
-}
 
 void HostileInputTest::eachInputGivesItsResultOrMessage_data() {
     QTest::addColumn<int>("category");

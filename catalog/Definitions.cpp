@@ -57,8 +57,11 @@ long double BaseSize(int id) {
 
 // |value| with `significant` digits as a plain decimal (no exponent), without a sign.
 std::string PlainDigits(long double value, int significant, std::string_view sep) {
+    // to_chars, unlike printf, ignores the process locale: its point is always '.'.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", significant - 1, std::fabs(value));
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                                   std::chars_format::scientific, significant - 1);
+    *res.ptr = '\0';
     // buf is "d.ddde±xx": collect the digits and the exponent.
     std::string digits;
     const char* p = buf;

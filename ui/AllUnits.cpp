@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AllUnits.h"
 
+#include "Appearance.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Unit2.h"
@@ -33,6 +34,8 @@ TAllUnits::TAllUnits(QWidget* parent)
     setObjectName(QStringLiteral("AllUnits"));
     setWindowTitle(QStringLiteral("모든 단위로 보기"));
     setFont(KoreanFont(GulimFamilies(), 13));
+    // Its texts keep the desktop's colours; only a faint selection needs deepening.
+    FollowDesktopPalette(this, {});
 
     AllUnitsHeading = new QLabel(this);
     AllUnitsHeading->setObjectName(QStringLiteral("AllUnitsHeading"));

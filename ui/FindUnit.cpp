@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FindUnit.h"
 
+#include "Appearance.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 
@@ -28,6 +29,8 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FindUnit"));
     setWindowTitle(QStringLiteral("단위 찾기"));
     setFont(KoreanFont(GulimFamilies(), 13));
+    // Its texts keep the desktop's colours; only a faint selection needs deepening.
+    FollowDesktopPalette(this, {});
 
     FindText = new QLineEdit(this);
     FindText->setObjectName(QStringLiteral("FindText"));

@@ -137,6 +137,11 @@ TEST_F(CliProcessLocaleSeparator, CommaFromGermanLocale) {
     EXPECT_EQ(batch.out, "0,0025\n-1\n");
     const ProcessResult list = Cli({"--list", "1"}, "", "de_DE.UTF-8", dir);
     EXPECT_NE(list.out.find("6\tinch\t39,37007874\t0\n"), std::string::npos);
+    // Deviations are written by the core, which must not pick up the process locale.
+    const ProcessResult mass = Cli({"--list", "7"}, "", "de_DE.UTF-8", dir);
+    EXPECT_NE(mass.out.find("7\tUS ton\t0,001102\t0,000282\n"), std::string::npos) << mass.out;
+    EXPECT_NE(mass.out.find("6\tUK ton\t0,000984207\t-0,00000048\n"), std::string::npos)
+        << mass.out;
 }
 
 // A separator of more than one byte (U+066B, two bytes in UTF-8) must reach the

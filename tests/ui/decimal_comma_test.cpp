@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private slots:
     void conversionUsesLocaleSeparator_data();
     void conversionUsesLocaleSeparator();
     void allUnitsTableUsesLocaleSeparator();
+    void definitionTooltipsUseLocaleSeparator();
 
 private:
     QStringList reports_;
@@ -64,6 +66,17 @@ void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
     QCOMPARE(grid->item(6, 1)->text(), QStringLiteral("98,4252"));  // inch
     QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2,5"));      // meter
     QVERIFY(reports_.isEmpty());
+}
+
+// The tooltip's figures come from the core; the window's process locale is German
+// here, and none of it may leak into how the core writes digits.
+void DecimalCommaTest::definitionTooltipsUseLocaleSeparator() {
+    TForm1 form;
+    form.CategoryButton(7)->click();  // mass
+    QCOMPARE(form.ListBox1->item(7)->text(), QStringLiteral("US ton"));
+    QCOMPARE(form.ListBox1->item(7)->data(Qt::ToolTipRole).toString(),
+             QStringLiteral("1 US ton = 907,18474 kg (정의) · 이 표의 값: 907,441 kg (+0,028 %) · "
+                            "2000 lb(short ton)"));
 }
 
 QTEST_MAIN(DecimalCommaTest)

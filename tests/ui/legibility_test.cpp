@@ -3,11 +3,13 @@
 // dark one, measured on the rendered pixels (a style sheet or a hard-coded colour
 // would defeat a check of palette roles), including a switch of the desktop's palette
 // while the windows are open. Under the light palette the window keeps its black text.
+#include "AllUnits.h"
 #include "Appearance.h"
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "FindUnit.h"
 #include "Help.h"
 #include "Legibility.h"
 #include "Unit1.h"
@@ -110,6 +112,8 @@ private slots:
     void warningAndErrorBoxesAreReadable();
     void helpViewerTextsAreReadable_data() { Schemes(); }
     void helpViewerTextsAreReadable();
+    void finderAndAllUnitsTextsAreReadable_data() { Schemes(); }
+    void finderAndAllUnitsTextsAreReadable();
     void lightPaletteKeepsBlackTexts();
 
 private:
@@ -220,6 +224,57 @@ void LegibilityTest::tablesDialogTextsAreReadable() {
         QApplication::setPalette(light_);
         StartPalette();
     }
+}
+
+// The two windows of the utility menu are windows of their own: they do not inherit
+// the main window's colours, so each must follow the desktop itself.
+void LegibilityTest::finderAndAllUnitsTextsAreReadable() {
+    StartPalette();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ListBox1->setCurrentRow(4);  // meter
+    form.ListBox1Click();
+
+    form.MenuFindUnit->trigger();
+    TFindUnit* finder = form.FindUnitWindow();
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowExposed(finder));
+    finder->FindText->setText(QStringLiteral("inch"));  // the first row is highlighted
+    QVERIFY(finder->FindList->count() > 1);
+
+    form.MenuAllUnits->trigger();
+    TAllUnits* all = form.AllUnitsWindow();
+    QVERIFY(all);
+    QVERIFY(QTest::qWaitForWindowExposed(all));
+    all->AllUnitsGrid->selectRow(1);
+    SwitchPalette();
+
+    // Blanking FindText would empty the list, so the finder's rows are measured on one
+    // rendering: each row's text against that row's own background.
+    QList<Area> found = VisibleRows(finder, finder->FindList);
+    found << Area{QStringLiteral("FindText"), AreaIn(finder, finder->FindText)};
+    const QImage shown = Render(finder);
+    QStringList failures;
+    for (const Area& area : found)
+        if (const double ratio = RegionContrast(shown, area.rect); ratio < kReadable)
+            failures << QStringLiteral("%1 %2:1").arg(area.name).arg(ratio, 0, 'f', 2);
+
+    QList<Area> rows = LabelsAndButtons(all);
+    QTableWidget* grid = all->AllUnitsGrid;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QRect cell = grid->visualItemRect(grid->item(row, column));
+            if (!grid->viewport()->rect().contains(cell)) continue;
+            rows << Area{QStringLiteral("cell %1,%2%3")
+                             .arg(row)
+                             .arg(column)
+                             .arg(grid->item(row, column)->isSelected() ? " (selected)" : ""),
+                         QRect(grid->viewport()->mapTo(all, cell.topLeft()), cell.size())};
+        }
+    failures << Unreadable(all, rows);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
+    QVERIFY(reports_.isEmpty());
 }
 
 void LegibilityTest::aboutBoxTextsAreReadable() {

@@ -77,11 +77,12 @@ int main(int argc, char** argv) {
         return QFileInfo(path).isFile() ? 0 : 1;
     }
     if (!HasDisplay(argc, argv)) {
-        // One line, with the way to get xvfb-run where it is missing.
+        // One line, naming the program as it was started (from PATH, the build tree or
+        // an install prefix), with the way to get xvfb-run where it is missing.
         std::fprintf(stderr,
                      "mervalo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it "
-                     "on a virtual one with 'xvfb-run build/app/mervalo'%s, or convert with "
-                     "'mervalo-cli'\n",
+                     "on a virtual one with 'xvfb-run %s'%s, or convert with 'mervalo-cli'\n",
+                     argc > 0 && argv[0][0] != '\0' ? argv[0] : "mervalo",
                      OnPath("xvfb-run") ? "" : " (install it with 'apt-get install xvfb')");
         return 1;
     }

@@ -106,6 +106,19 @@ bool Readable(std::string_view text, std::string_view sep) {
     }
 }
 
+// DEVIATION of a unit listing: "-" (no single definition) or a plain signed decimal
+// fraction with the locale's separator and no exponent.
+bool IsDeviationText(std::string_view text, std::string_view sep) {
+    if (text == "-") return true;
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t at = text.find(sep);
+    if (at == std::string_view::npos) return digits(text);
+    return digits(text.substr(0, at)) && digits(text.substr(at + sep.size()));
+}
+
 // One line of standard output of any run.
 bool KnownLine(std::string_view line, std::string_view sep) {
     if (line.empty() || IsAnyNumberText(line, sep)) return true;
@@ -117,7 +130,12 @@ bool KnownLine(std::string_view line, std::string_view sep) {
         return !fields[0].empty() && IsLabelAt(fields[1], fields[0]) &&
                (fields[2].empty() || Readable(fields[2], sep) ||
                 IsNamesLine(nullptr, fields[0], fields[1], fields[2]));
-    if (fields.size() == 4) {  // ID<TAB>POSITION<TAB>LABEL<TAB>NAMES of --names alone
+    if (fields.size() == 4) {
+        // POSITION<TAB>LABEL<TAB>FACTOR<TAB>DEVIATION of a unit listing
+        if (IsLabelAt(fields[1], fields[0]) && (fields[2].empty() || Readable(fields[2], sep)) &&
+            IsDeviationText(fields[3], sep))
+            return true;
+        // ID<TAB>POSITION<TAB>LABEL<TAB>NAMES of --names alone
         const QuantityCategory* c = FindCategory(fields[0]);
         return c && std::to_string(c->id) == fields[0] &&
                IsNamesLine(c, fields[1], fields[2], fields[3]);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(ShowsValue(*text, x, digits), "digits are not the rounded value", encoding, shown);
+
+    // Deep among the denormals a value has fewer bits than the digits shown, so its text
+    // names a number the format cannot hold: 1E-4949 reads back as 9.8E-4950.
+    if (std::fabs(x) < std::numeric_limits<long double>::denorm_min() * std::pow(10.0L, digits + 1))
+        return 0;
 
     long double again = 0.0L;
     try {

@@ -106,6 +106,42 @@ bool FoldsCase(std::string_view key) {
     return std::count_if(key.begin(), key.end(), IsLetter) >= 2;
 }
 
+// True when `name` is a name of unit `position` of `c` typed byte for byte: its
+// label, keyboard spelling, scale letter, kelvin spelling or a vocabulary name.
+bool NamesUnitExactly(const QuantityCategory& c, std::string_view name) {
+    for (const UnitEntry& e : c.entries) {
+        const std::string_view label = e.label;
+        if (label == name || KeyboardEquals(label, name, false) ||
+            (c.kind == CategoryKind::Temperature && BracketLetter(label) == name) ||
+            (HasKelvinForm(c, label) && KeyboardEquals(label, name, true)))
+            return true;
+    }
+    bool found = false;
+    for (const VocabularyEntry& v : Vocabulary())
+        if (v.category == c.id)
+            ForEachListed(v.names, [&](std::string_view n) { found = found || n == name; });
+    return found;
+}
+
+}  // namespace
+
+bool IsPrefixLetter(char c) {
+    return c != '\0' && std::string_view("yzafpnumcdhkMGTPEZY").find(c) != std::string_view::npos;
+}
+
+bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name) {
+    return name.size() >= 2 && IsPrefixLetter(name[0]) && NamesUnitExactly(category, name.substr(1));
+}
+
+bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category) {
+    if (typed.empty() || name.empty() || typed[0] == name[0]) return false;
+    if (typed[0] == 'K' && name[0] == 'k') return false;  // "KW", "KG": K is no prefix
+    return IsPrefixedSymbol(category, name) ||
+           (IsPrefixLetter(typed[0]) && IsPrefixedSymbol(category, typed));
+}
+
+namespace {
+
 // Calls visit(name) for every name of unit k of c other than the label.
 template <typename Visit>
 void ForEachOtherName(const QuantityCategory& c, std::size_t k, Visit&& visit) {
@@ -286,6 +322,13 @@ std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
         for (const Hit& b : hits)
             if (a.spelling != b.spelling && (a.category != b.category || a.position != b.position))
                 return {};
+    // A prefix letter in the other case is another prefix: "mJ" is never MJ.
+    for (const Hit& h : hits) {
+        if (!PrefixCaseChanges(key, h.spelling, all[static_cast<std::size_t>(h.category - 1)])) continue;
+        Found& f = found[static_cast<std::size_t>(h.category - 1)];
+        std::erase(f.labels, h.position);
+        std::erase(f.names, h.position);
+    }
     return Collect(found, false);
 }
 

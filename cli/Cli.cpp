@@ -426,6 +426,7 @@ The rules, in this order:
      beside a dose unit.
   4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
      one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
+     A prefix letter keeps its case: mJ is never MJ, MN never mN (K counts as k).
 An unknown name gets up to three close names ("did you mean 'inch'?").
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 

@@ -78,9 +78,23 @@ bool KeyboardEquals(std::string_view label, std::string_view key, bool kelvin) {
     return j == key.size();
 }
 
-// What a typed unit is compared with: its keyboard form without "^" before a power.
+// What a typed unit is compared with: its keyboard form without "^" before a power,
+// a middle dot (U+00B7 or U+22C5) read as the period the labels use ("kgf·m").
 std::string TypedKey(std::string_view typed) {
-    std::string key = Keyboard(typed, false);
+    std::string dotted;
+    dotted.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size();) {
+        if (typed.substr(i, 2) == "\u00B7") {
+            dotted += '.';
+            i += 2;
+        } else if (typed.substr(i, 3) == "\u22C5") {
+            dotted += '.';
+            i += 3;
+        } else {
+            dotted += typed[i++];
+        }
+    }
+    std::string key = Keyboard(dotted, false);
     std::string out;
     out.reserve(key.size());
     for (std::size_t i = 0; i < key.size(); ++i)
@@ -234,6 +248,8 @@ int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b, std
 }  // namespace
 
 std::string KeyboardForm(std::string_view text) { return Keyboard(text, false); }
+
+std::string TypedForm(std::string_view typed) { return TypedKey(typed); }
 
 const QuantityCategory* FindCategory(std::string_view text) {
     const auto all = Categories();

@@ -59,6 +59,10 @@ std::span<const VocabularyEntry> Vocabulary();
 /// not, are kept.
 std::string KeyboardForm(std::string_view text);
 
+/// What a typed name is compared with: its keyboard form, a middle dot (U+00B7,
+/// U+22C5) as '.', and without '^' before a power ("kgf·m" is "kgf.m").
+std::string TypedForm(std::string_view typed);
+
 /// The category named by `text`: an id 1..43, a Korean caption, or an English
 /// quantity name in any letter case. nullptr when nothing matches.
 const QuantityCategory* FindCategory(std::string_view text);

@@ -197,6 +197,8 @@ const TypedPair kPairs[] = {
      "mervalo-cli: unknown unit 'MCi'; did you mean 'mCi', 'pCi' or 'nCi'?\n", 2},
     {"PrefixCaseMegametre", {"1", "Mm", "m"}, "",
      "mervalo-cli: unknown unit 'Mm'; did you mean 'mm', 'nm' or 'μm'?\n", 2},
+    {"MiddleDotAsPeriod", {"1", "kgf\u00B7m", "N.m"}, "9.806614\n", "", 0},
+    {"DotOperatorAsPeriod", {"1", "kgf\u22C5m", "N.m"}, "9.806614\n", "", 0},
     {"AnyCaseWords", {"1", "MILE", "Meter"}, "1609.344\n", "", 0},
     {"AnyCaseUpperKIsKilo", {"1", "Kg", "g"}, "1000\n", "", 0},
     {"AnyCaseAbbreviation", {"60", "MPH", "kph"}, "96.56064\n", "", 0},

@@ -241,7 +241,7 @@ constexpr VocabularyEntry kVocabulary[] = {
     {11, 17, "kcal/h"},
     {11, 19, "ft.pdl/s"},
     {11, 21, "ref ton"},
-    {11, 22, "USRT|US RT"},
+    {11, 22, "RT|TR|USRT|US RT"},
     // 12 pressure
     {12, 0, "atmosphere|atmospheres|기압"},
     {12, 1, "bars|바"},

@@ -420,10 +420,10 @@ The rules, in this order:
      an error, unless they are the same units with the same factors (kcal/kgC to
      kJ/kgC in specific heat and entropy), when the result is printed.
   3. A name meaning two units of one category is an error listing them ("gal":
-     US or UK gallon; "pt", "fl oz", "bushel"). Conventions taken: hp and 마력
-     are the mechanical horsepower "Hp" (metric: PS), t and 톤 the metric
-     "ton", gpm the US gallon, RT the "냉동톤", rad the angle's radian except
-     beside a dose unit.
+     US or UK gallon; "pt", "fl oz", "bushel"; "RT", "TR": 냉동톤 or US
+     rt(CTR), USRT names the latter). Conventions taken: hp and 마력 are the
+     mechanical horsepower "Hp" (metric: PS), t and 톤 the metric "ton", gpm
+     the US gallon, rad the angle's radian except beside a dose unit.
   4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
      one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
      A prefix letter keeps its case: mJ is never MJ, MN never mN (K counts as k).

@@ -146,6 +146,20 @@ const TypedPair kPairs[] = {
      "mervalo-cli: 'pt' matches several units of 3 체적 (volume): 'US liq pt', 'UK pt'; type the "
      "label exactly\n",
      2},
+    // The 냉동톤 row's factor is 9 % off the Korean ton; RT may mean either.
+    {"AmbiguousRefrigerationTon",
+     {"1", "RT", "kW"},
+     "",
+     "mervalo-cli: 'RT' matches several units of 11 동력 (power): '냉동톤', 'US rt(CTR)'; type "
+     "the label exactly\n",
+     2},
+    {"AmbiguousRefrigerationTonTR",
+     {"1", "TR", "kW"},
+     "",
+     "mervalo-cli: 'TR' matches several units of 11 동력 (power): '냉동톤', 'US rt(CTR)'; type "
+     "the label exactly\n",
+     2},
+    {"UsRefrigerationTonNamedOnce", {"1", "USRT", "Btu/h"}, "12000.01\n", "", 0},
     {"GallonNamedOnce", {"1", "US gal", "L"}, "3.785412\n", "", 0},
     {"MinutesAndSecondsStayAmbiguous",
      {"1", "분", "초"},

@@ -110,7 +110,7 @@ TEST(MatchUnit, TemperatureByBracketedLetter) {
 // Names given to two units of one category on purpose: the user is asked to choose.
 const std::set<std::string_view> kAmbiguousOnPurpose = {
     "gal", "gallon", "gallons", "갤런", "bushel", "bushels", "bu", "pt", "pint", "pints",
-    "fl oz", "gal/min", "lb/gal", "RT", "TR",
+    "fl oz", "gal/min", "lb/gal", "RT", "TR", "bbl",
 };
 
 TEST(Vocabulary, EntriesAddressRealUnits) {

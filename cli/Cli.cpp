@@ -269,6 +269,12 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // What the unit pairs a mixed batch has met mean, by their words: files repeat a few
 // pairs, and finding a pair (or the suggestions for a wrong one) costs far more than
 // converting a value. Bounded, so that endless different pairs keep memory constant.
@@ -292,17 +298,39 @@ private:
     std::unordered_map<std::string, Reading> readings_;
 };
 
-// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
-// words after the value are split where both sides name a unit.
+// The words of a batch line as a shell reads them: blanks part words, and text in
+// ' or " quotes is taken as it stands, blanks included ('US ton' is one word).
+std::vector<std::string> ShellWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (const char c : text) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (IsBlank(c)) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quote) throw UsageError(std::string("no closing ") + quote + " quote");
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
+// quoted, the words after the value are split where both sides name a unit.
 std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
                              PairCache& cache) {
-    std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < text.size();) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
+    const std::vector<std::string> words = ShellWords(text);
     // No unit name has more than four words: more than eight after the value cannot
     // be two units, and trying every split of them would take long.
     constexpr std::size_t kMostWords = 1 + 8;
@@ -316,7 +344,10 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
         return out;
     };
-    const std::string key = join(1, words.size());
+    // Words are kept apart by a byte no line holds: "'US gal' L" and "US gal L" may
+    // split differently.
+    std::string key;
+    for (std::size_t k = 1; k < words.size(); ++k) (key += words[k]) += '\n';
     if (const PairCache::Reading* known = cache.Find(key)) {
         if (!known->error.empty()) throw UsageError(known->error);
         const Resolved& r = known->units;
@@ -358,14 +389,16 @@ int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostre
         });
     }
     const std::string& value = args[0];
+    // Blanks around a name are dropped, as they are around VALUE (' km').
+    const std::string fromName(TrimBlanks(args[1]));
     std::optional<std::string> to;
-    if (args.size() == 3) to = args[2];
+    if (args.size() == 3) to = std::string(TrimBlanks(args[2]));
     const bool batch = value == "-";
     if (batch && !to)
         throw UsageError("reading values from standard input needs FROM and TO (or neither)");
 
-    const std::vector<Resolved> choices = ResolveChoices(o.category, args[1], to);
-    const Resolved& r = OneReading(choices, args[1], to);
+    const std::vector<Resolved> choices = ResolveChoices(o.category, fromName, to);
+    const Resolved& r = OneReading(choices, fromName, to);
     if (batch)
         return RunLines(in, out, err, [&](std::string_view text) {
             return Convert(*r.category, r.from, r.to, text, sep, o.digits);
@@ -400,7 +433,9 @@ message, which names the line ("line 2: ..."), goes to standard error.
 A carriage return at the end of a line is dropped, so files with Windows (CR LF)
 line ends work. Lines longer than 65536 bytes fail.
 With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a file
-of mixed conversions runs in one process; each line is judged on its own.
+of mixed conversions runs in one process; each line is judged on its own. Names
+may be quoted with ' or " as on a shell line: 1 'US ton' kg.
+Blanks around a name, as around VALUE, are dropped.
 
 Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the names
 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp, Btu, Wh),

@@ -173,6 +173,10 @@ const TypedPair kPairs[] = {
     {"HeatTransferInFahrenheit", {"1", "Btu/ft2hF", "W/m2K"}, "5.678269\n", "", 0},
     {"MetreOfWaterOnlySuggested", {"1", "mH2O", "Pa"}, "",
      "mervalo-cli: unknown unit 'mH2O'; did you mean 'mmH2O'?\n", 2},
+    // Blanks around a name go, as around VALUE.
+    {"BlanksAroundFrom", {"1", " km", "m"}, "1000\n", "", 0},
+    {"BlanksAroundTo", {"1", "km", "m\t "}, "1000\n", "", 0},
+    {"BlanksAroundNameWithBlank", {"1", " US gal ", "L"}, "3.785412\n", "", 0},
     {"GallonNamedOnce", {"1", "US gal", "L"}, "3.785412\n", "", 0},
     {"MinutesAndSecondsStayAmbiguous",
      {"1", "분", "초"},
@@ -312,6 +316,36 @@ TEST(CliMixedBatch, EachLineAloneInItsPlace) {
               "mervalo-cli: line 9: unknown unit 'inhc'; did you mean 'inch'?\n");
     EXPECT_EQ(o.status, 2);
 }
+
+// Batch lines read quotes as a shell does: a quoted name is one name.
+struct MixedLine {
+    const char* name;
+    std::string line, out, err;
+};
+void PrintTo(const MixedLine& c, std::ostream* os) { *os << c.name; }
+
+const MixedLine kMixedLines[] = {
+    {"SingleQuotes", "1 'US ton' kg", "907.441\n", ""},
+    {"DoubleQuotes", "1 \"US gal/min\" L/min", "3.785298\n", ""},
+    {"BothQuoted", "2 'UK ton' 'long ton'", "2\n", ""},
+    {"QuotedTo", "1 L \"US gal\"", "0.2641721\n", ""},
+    {"QuoteInsideWord", "1 US' 'gal L", "3.785412\n", ""},
+    {"QuotedValue", "'1' km m", "1000\n", ""},
+    {"Unquoted", "1 US ton kg", "907.441\n", ""},
+    {"UnclosedQuote", "1 'US ton kg", "\n", "mervalo-cli: line 1: no closing ' quote\n"},
+    {"QuotedNameIsNotSplit", "1 'km m' ", "\n", "mervalo-cli: line 1: expected VALUE FROM TO\n"},
+};
+
+class MixedLines : public testing::TestWithParam<MixedLine> {};
+
+TEST_P(MixedLines, QuotedNames) {
+    const Outcome o = Cli({"-"}, GetParam().line + "\n");
+    EXPECT_EQ(o.out, GetParam().out);
+    EXPECT_EQ(o.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MixedLines, testing::ValuesIn(kMixedLines),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
     std::string many = "1";

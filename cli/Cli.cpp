@@ -423,37 +423,38 @@ std::string HelpText() {
        mervalo-cli --list [CAT]
        mervalo-cli --names [CAT]
 
-Converts VALUE from unit FROM to unit TO and prints the result with 7 significant
-digits, exactly as the Mervalo window shows it.
-Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT line
-per unit in list order.
-With "-" as VALUE, reads one value per line from standard input and writes exactly
-one result line per input line. A line that fails gives an empty line, and its
-message, which names the line ("line 2: ..."), goes to standard error.
+Converts VALUE from unit FROM to unit TO and prints the result with 7
+significant digits, exactly as the Mervalo window shows it.
+Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT
+line per unit in list order.
+With "-" as VALUE, reads one value per line from standard input and writes
+exactly one result line per input line. A line that fails gives an empty line,
+and its message, which names the line ("line 2: ..."), goes to standard error.
 A carriage return at the end of a line is dropped, so files with Windows (CR LF)
 line ends work. Lines longer than 65536 bytes fail.
-With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a file
-of mixed conversions runs in one process; each line is judged on its own. Names
-may be quoted with ' or " as on a shell line: 1 'US ton' kg.
+With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
+file of mixed conversions runs in one process; each line is judged on its own.
+Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.
 Blanks around a name, as around VALUE, are dropped.
 
-Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the names
-'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp, Btu, Wh),
-ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3, L/min,
-m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds, hours),
-Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
+Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
+names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
+Btu, Wh), ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3,
+L/min, m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds,
+hours), Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
 Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
-Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or °C and °F)
-for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F] 절대[K]
-랭킨[R], and K for ℃ inside a compound, where it is a temperature difference
-(W/m2K, J/kgK; Btu/lbF for ℉).
+Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or
+°C and °F) for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F]
+절대[K] 랭킨[R], and K for ℃ inside a compound, where it is a temperature
+difference (W/m2K, J/kgK; Btu/lbF for ℉).
 The rules, in this order:
   1. In a category, the exact label wins over every other name.
-  2. A name found in several categories is decided by the other unit: the category
-     holding both wins; among several, the one where both are exact labels ("R"
-     with "mR" is roentgen, "deg rad" is an angle). If still several, the pair is
-     an error, unless they are the same units with the same factors (kcal/kgC to
-     kJ/kgC in specific heat and entropy), when the result is printed.
+  2. A name found in several categories is decided by the other unit: the
+     category holding both wins; among several, the one where both are exact
+     labels ("R" with "mR" is roentgen, "deg rad" is an angle). If still
+     several, the pair is an error, unless they are the same units with the same
+     factors (kcal/kgC to kJ/kgC in specific heat and entropy), when the result
+     is printed.
   3. A name meaning two units of one category is an error listing them ("gal":
      US or UK gallon; "pt", "fl oz", "bushel"; "RT", "TR": 냉동톤 or US
      rt(CTR), USRT names the latter). Conventions taken: hp and 마력 are the
@@ -461,7 +462,7 @@ The rules, in this order:
      the US gallon, rad the angle's radian except beside a dose unit.
   4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
      one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
-     A prefix letter keeps its case: mJ is never MJ, MN never mN (K counts as k).
+     A prefix letter keeps its case: mJ is never MJ, MN never mN (K is k).
 An unknown name gets up to three close names ("did you mean 'inch'?").
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
@@ -475,34 +476,35 @@ Options:
                        0.0001): with -p 3, 1234 shows as 1.23E3; with -p 8,
                        12345678 stays 12345678
       --list [CAT], --list=CAT
-                       list the categories (ID, CAPTION, QUANTITY, COUNT), or the
-                       units of CAT (POSITION, LABEL, FACTOR, DEVIATION); a factor
-                       is how many of the unit make one base unit, written so that
-                       it reads back to the exact value used; DEVIATION is how far
-                       the unit's size by that factor is from its definition, as a
-                       signed fraction (0.000282: 0.0282 % too large), 0 below
-                       1E-9, - for a unit with no single exact definition; for
+                       list the categories (ID, CAPTION, QUANTITY, COUNT), or
+                       the units of CAT (POSITION, LABEL, FACTOR, DEVIATION); a
+                       factor is how many of the unit make one base unit,
+                       written so that it reads back to the exact value used;
+                       DEVIATION is how far the unit's size by that factor is
+                       from its definition, as a signed fraction (0.000282:
+                       0.0282 % too large), 0 below 1E-9,
+                       - for a unit with no single exact definition; for
                        temperature it compares the size of one degree
       --names [CAT], --names=CAT
                        the names each unit of CAT answers to (POSITION, LABEL,
-                       NAMES joined by ", "); without CAT, every category's units
-                       with the category id first
+                       NAMES joined by ", "); without CAT, every category's
+                       units with the category id first
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
 VALUE may start with "-": "-40" is a value, not an option.
 
-Numbers are written with the locale's decimal separator (LC_NUMERIC) and read with
-it or with '.', so a script written in one locale runs in another; no thousands
-separators. An empty VALUE gives an empty result.
+Numbers are written with the locale's decimal separator (LC_NUMERIC) and read
+with it or with '.', so a script written in one locale runs in another; no
+thousands separators. An empty VALUE gives an empty result.
 
-Temperatures use the whole offsets 273 and 460, as the window does: 0 C is 273 K,
-0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
+Temperatures use the whole offsets 273 and 460, as the window does:
+0 C is 273 K, 0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
 
 Exit status: 0 success; 1 a value was not converted (unreadable number or
 floating point overflow); 2 wrong usage (unknown option, category or unit, units
-of different categories, or a name that matches several). In batch mode the worst
-line decides.
+of different categories, or a name that matches several). In batch mode the
+worst line decides.
 
 Examples:
   mervalo-cli 1 meter inch                  39.37008

@@ -78,9 +78,23 @@ bool KeyboardEquals(std::string_view label, std::string_view key, bool kelvin) {
     return j == key.size();
 }
 
-// What a typed unit is compared with: its keyboard form without "^" before a power.
+// What a typed unit is compared with: its keyboard form without "^" before a power,
+// a middle dot (U+00B7 or U+22C5) read as the period the labels use ("kgf·m").
 std::string TypedKey(std::string_view typed) {
-    std::string key = Keyboard(typed, false);
+    std::string dotted;
+    dotted.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size();) {
+        if (typed.substr(i, 2) == "\u00B7") {
+            dotted += '.';
+            i += 2;
+        } else if (typed.substr(i, 3) == "\u22C5") {
+            dotted += '.';
+            i += 3;
+        } else {
+            dotted += typed[i++];
+        }
+    }
+    std::string key = Keyboard(dotted, false);
     std::string out;
     out.reserve(key.size());
     for (std::size_t i = 0; i < key.size(); ++i)
@@ -105,6 +119,42 @@ bool HasKelvinForm(const QuantityCategory& c, std::string_view label) {
 bool FoldsCase(std::string_view key) {
     return std::count_if(key.begin(), key.end(), IsLetter) >= 2;
 }
+
+// True when `name` is a name of unit `position` of `c` typed byte for byte: its
+// label, keyboard spelling, scale letter, kelvin spelling or a vocabulary name.
+bool NamesUnitExactly(const QuantityCategory& c, std::string_view name) {
+    for (const UnitEntry& e : c.entries) {
+        const std::string_view label = e.label;
+        if (label == name || KeyboardEquals(label, name, false) ||
+            (c.kind == CategoryKind::Temperature && BracketLetter(label) == name) ||
+            (HasKelvinForm(c, label) && KeyboardEquals(label, name, true)))
+            return true;
+    }
+    bool found = false;
+    for (const VocabularyEntry& v : Vocabulary())
+        if (v.category == c.id)
+            ForEachListed(v.names, [&](std::string_view n) { found = found || n == name; });
+    return found;
+}
+
+}  // namespace
+
+bool IsPrefixLetter(char c) {
+    return c != '\0' && std::string_view("yzafpnumcdhkMGTPEZY").find(c) != std::string_view::npos;
+}
+
+bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name) {
+    return name.size() >= 2 && IsPrefixLetter(name[0]) && NamesUnitExactly(category, name.substr(1));
+}
+
+bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category) {
+    if (typed.empty() || name.empty() || typed[0] == name[0]) return false;
+    if (typed[0] == 'K' && name[0] == 'k') return false;  // "KW", "KG": K is no prefix
+    return IsPrefixedSymbol(category, name) ||
+           (IsPrefixLetter(typed[0]) && IsPrefixedSymbol(category, typed));
+}
+
+namespace {
 
 // Calls visit(name) for every name of unit k of c other than the label.
 template <typename Visit>
@@ -199,6 +249,8 @@ int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b, std
 
 std::string KeyboardForm(std::string_view text) { return Keyboard(text, false); }
 
+std::string TypedForm(std::string_view typed) { return TypedKey(typed); }
+
 const QuantityCategory* FindCategory(std::string_view text) {
     const auto all = Categories();
     if (!text.empty() && text.size() <= 2 &&
@@ -286,6 +338,13 @@ std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
         for (const Hit& b : hits)
             if (a.spelling != b.spelling && (a.category != b.category || a.position != b.position))
                 return {};
+    // A prefix letter in the other case is another prefix: "mJ" is never MJ.
+    for (const Hit& h : hits) {
+        if (!PrefixCaseChanges(key, h.spelling, all[static_cast<std::size_t>(h.category - 1)])) continue;
+        Found& f = found[static_cast<std::size_t>(h.category - 1)];
+        std::erase(f.labels, h.position);
+        std::erase(f.names, h.position);
+    }
     return Collect(found, false);
 }
 

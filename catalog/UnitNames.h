@@ -13,7 +13,9 @@
 // then any other name typed byte for byte; only when the typed text is no name
 // anywhere in the catalogue, letter case is ignored, unless the catalogue spells
 // two different units with the same letters in different case ("mW", "MW") or the
-// name is a single letter ("t", "T"). Names stay constant data; nothing is built at
+// name is a single letter ("t", "T"). A prefix letter always keeps its case: a name
+// that is a prefix before another unit's symbol ("mJ", "MN") is never read with
+// that letter in the other case; only K is taken for k (kilo). Names stay constant data; nothing is built at
 // start-up.
 #pragma once
 
@@ -27,6 +29,19 @@
 #include "Unit2.h"
 
 namespace mervalo {
+
+/// True for the letters of the decimal prefixes (y z a f p n u m c d h k M G T P E Z Y,
+/// u standing for the micro sign).
+bool IsPrefixLetter(char c);
+
+/// True when `name` is a prefix letter before a name of another unit of `category`
+/// typed exactly: "mJ", "MJ", "kg", "mm"; not "mph" or "mile".
+bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
+
+/// True when reading `typed` as `name` (the same letters, case aside) would change a
+/// prefix: their first letters differ and either reads as prefix and unit ("mJ" for
+/// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
+bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
 
 /// Names of one unit beside its label, separated by '|'. A name listed for two
 /// units of one category is ambiguous on purpose.
@@ -43,6 +58,10 @@ std::span<const VocabularyEntry> Vocabulary();
 /// as u, ℃ ℉ (and the two-character °C °F) as C F. Other bytes, valid UTF-8 or
 /// not, are kept.
 std::string KeyboardForm(std::string_view text);
+
+/// What a typed name is compared with: its keyboard form, a middle dot (U+00B7,
+/// U+22C5) as '.', and without '^' before a power ("kgf·m" is "kgf.m").
+std::string TypedForm(std::string_view typed);
 
 /// The category named by `text`: an id 1..43, a Korean caption, or an English
 /// quantity name in any letter case. nullptr when nothing matches.

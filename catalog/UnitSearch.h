@@ -4,6 +4,7 @@
 // known by) equals, starts with or contains the typed text, best matches first.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +27,10 @@ struct UnitHit {
 /// id, then position. Letters match in any case; an empty or all-blank query finds
 /// nothing.
 std::vector<UnitHit> SearchUnits(std::string_view query);
+
+/// For a query SearchUnits finds nothing for: the units of up to `most` close names
+/// (SuggestNames, as mervalo-cli suggests them), closest first, one hit per unit,
+/// each with rank Contains and the suggested name. At most `most` hits.
+std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most = 3);
 
 }  // namespace mervalo

@@ -82,7 +82,7 @@ constexpr VocabularyEntry kVocabulary[] = {
     {3, 17, "pt|pint|pints|UK pint|imperial pint"},
     {3, 18, "fl oz|UK floz"},
     {3, 19, "qt|quarts|쿼트"},
-    {3, 20, "barrel|barrels"},
+    {3, 20, "bbl|barrel|barrels"},
     {3, 21, "hop"},
     {3, 22, "doe"},
     {3, 23, "mal"},
@@ -241,7 +241,7 @@ constexpr VocabularyEntry kVocabulary[] = {
     {11, 17, "kcal/h"},
     {11, 19, "ft.pdl/s"},
     {11, 21, "ref ton"},
-    {11, 22, "USRT|US RT"},
+    {11, 22, "RT|TR|USRT|US RT"},
     // 12 pressure
     {12, 0, "atmosphere|atmospheres|기압"},
     {12, 1, "bars|바"},
@@ -296,6 +296,8 @@ constexpr VocabularyEntry kVocabulary[] = {
     {17, 7, "Btu/h.ft.F|Btu/hftF"},
     // 19 heat transfer coefficient
     {19, 3, "kcal/m2.h.C|kcal/m2.h.K"},
+    // The factor of "Btu/ft²h℃" is that of Btu/ft²h℉.
+    {19, 5, "Btu/ft2hF|Btu/ft2.h.F|Btu/h.ft2.F"},
     {19, 6, "Btu/in2.h.F"},
     // 20 angular velocity
     {20, 0, "rad/sec"},
@@ -309,7 +311,7 @@ constexpr VocabularyEntry kVocabulary[] = {
     {21, 0, "Pas|Pa-s|pascal second"},
     {21, 1, "Ns/m2|N-s/m2"},
     {21, 3, "P|poise|포아즈"},
-    {21, 4, "cP|cps|centipoise|센티포아즈"},
+    {21, 4, "cP|cps|centipoise|센티포아즈|mPa.s|mPa-s|mPas"},
     {21, 5, "micropoise"},
     {21, 9, "lbf-s/ft2"},
     {21, 11, "lb/ft.s|lb/s.ft"},

@@ -269,6 +269,12 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // What the unit pairs a mixed batch has met mean, by their words: files repeat a few
 // pairs, and finding a pair (or the suggestions for a wrong one) costs far more than
 // converting a value. Bounded, so that endless different pairs keep memory constant.
@@ -292,17 +298,39 @@ private:
     std::unordered_map<std::string, Reading> readings_;
 };
 
-// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): the
-// words after the value are split where both sides name a unit.
+// The words of a batch line as a shell reads them: blanks part words, and text in
+// ' or " quotes is taken as it stands, blanks included ('US ton' is one word).
+std::vector<std::string> ShellWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (const char c : text) {
+        if (quote) {
+            if (c == quote) quote = 0;
+            else word += c;
+        } else if (IsBlank(c)) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quote) throw UsageError(std::string("no closing ") + quote + " quote");
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+// "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
+// quoted, the words after the value are split where both sides name a unit.
 std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
                              PairCache& cache) {
-    std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < text.size();) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
+    const std::vector<std::string> words = ShellWords(text);
     // No unit name has more than four words: more than eight after the value cannot
     // be two units, and trying every split of them would take long.
     constexpr std::size_t kMostWords = 1 + 8;
@@ -316,7 +344,10 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
         return out;
     };
-    const std::string key = join(1, words.size());
+    // Words are kept apart by a byte no line holds: "'US gal' L" and "US gal L" may
+    // split differently.
+    std::string key;
+    for (std::size_t k = 1; k < words.size(); ++k) (key += words[k]) += '\n';
     if (const PairCache::Reading* known = cache.Find(key)) {
         if (!known->error.empty()) throw UsageError(known->error);
         const Resolved& r = known->units;
@@ -358,14 +389,16 @@ int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostre
         });
     }
     const std::string& value = args[0];
+    // Blanks around a name are dropped, as they are around VALUE (' km').
+    const std::string fromName(TrimBlanks(args[1]));
     std::optional<std::string> to;
-    if (args.size() == 3) to = args[2];
+    if (args.size() == 3) to = std::string(TrimBlanks(args[2]));
     const bool batch = value == "-";
     if (batch && !to)
         throw UsageError("reading values from standard input needs FROM and TO (or neither)");
 
-    const std::vector<Resolved> choices = ResolveChoices(o.category, args[1], to);
-    const Resolved& r = OneReading(choices, args[1], to);
+    const std::vector<Resolved> choices = ResolveChoices(o.category, fromName, to);
+    const Resolved& r = OneReading(choices, fromName, to);
     if (batch)
         return RunLines(in, out, err, [&](std::string_view text) {
             return Convert(*r.category, r.from, r.to, text, sep, o.digits);
@@ -390,42 +423,46 @@ std::string HelpText() {
        mervalo-cli --list [CAT]
        mervalo-cli --names [CAT]
 
-Converts VALUE from unit FROM to unit TO and prints the result with 7 significant
-digits, exactly as the Mervalo window shows it.
-Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT line
-per unit in list order.
-With "-" as VALUE, reads one value per line from standard input and writes exactly
-one result line per input line. A line that fails gives an empty line, and its
-message, which names the line ("line 2: ..."), goes to standard error.
+Converts VALUE from unit FROM to unit TO and prints the result with 7
+significant digits, exactly as the Mervalo window shows it.
+Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT
+line per unit in list order.
+With "-" as VALUE, reads one value per line from standard input and writes
+exactly one result line per input line. A line that fails gives an empty line,
+and its message, which names the line ("line 2: ..."), goes to standard error.
 A carriage return at the end of a line is dropped, so files with Windows (CR LF)
 line ends work. Lines longer than 65536 bytes fail.
-With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a file
-of mixed conversions runs in one process; each line is judged on its own.
+With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
+file of mixed conversions runs in one process; each line is judged on its own.
+Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.
+Blanks around a name, as around VALUE, are dropped.
 
-Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the names
-'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp, Btu, Wh),
-ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3, L/min,
-m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds, hours),
-Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
+Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
+names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
+Btu, Wh), ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3,
+L/min, m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds,
+hours), Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
 Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
-Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or °C and °F)
-for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F] 절대[K]
-랭킨[R], and K for ℃ inside a compound, where it is a temperature difference
-(W/m2K, J/kgK; Btu/lbF for ℉).
+Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or
+°C and °F) for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F]
+절대[K] 랭킨[R], and K for ℃ inside a compound, where it is a temperature
+difference (W/m2K, J/kgK; Btu/lbF for ℉).
 The rules, in this order:
   1. In a category, the exact label wins over every other name.
-  2. A name found in several categories is decided by the other unit: the category
-     holding both wins; among several, the one where both are exact labels ("R"
-     with "mR" is roentgen, "deg rad" is an angle). If still several, the pair is
-     an error, unless they are the same units with the same factors (kcal/kgC to
-     kJ/kgC in specific heat and entropy), when the result is printed.
+  2. A name found in several categories is decided by the other unit: the
+     category holding both wins; among several, the one where both are exact
+     labels ("R" with "mR" is roentgen, "deg rad" is an angle). If still
+     several, the pair is an error, unless they are the same units with the same
+     factors (kcal/kgC to kJ/kgC in specific heat and entropy), when the result
+     is printed.
   3. A name meaning two units of one category is an error listing them ("gal":
-     US or UK gallon; "pt", "fl oz", "bushel"). Conventions taken: hp and 마력
-     are the mechanical horsepower "Hp" (metric: PS), t and 톤 the metric
-     "ton", gpm the US gallon, RT the "냉동톤", rad the angle's radian except
-     beside a dose unit.
+     US or UK gallon; "pt", "fl oz", "bushel"; "RT", "TR": 냉동톤 or US
+     rt(CTR), USRT names the latter). Conventions taken: hp and 마력 are the
+     mechanical horsepower "Hp" (metric: PS), t and 톤 the metric "ton", gpm
+     the US gallon, rad the angle's radian except beside a dose unit.
   4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
      one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
+     A prefix letter keeps its case: mJ is never MJ, MN never mN (K is k).
 An unknown name gets up to three close names ("did you mean 'inch'?").
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
@@ -439,34 +476,35 @@ Options:
                        0.0001): with -p 3, 1234 shows as 1.23E3; with -p 8,
                        12345678 stays 12345678
       --list [CAT], --list=CAT
-                       list the categories (ID, CAPTION, QUANTITY, COUNT), or the
-                       units of CAT (POSITION, LABEL, FACTOR, DEVIATION); a factor
-                       is how many of the unit make one base unit, written so that
-                       it reads back to the exact value used; DEVIATION is how far
-                       the unit's size by that factor is from its definition, as a
-                       signed fraction (0.000282: 0.0282 % too large), 0 below
-                       1E-9, - for a unit with no single exact definition; for
+                       list the categories (ID, CAPTION, QUANTITY, COUNT), or
+                       the units of CAT (POSITION, LABEL, FACTOR, DEVIATION); a
+                       factor is how many of the unit make one base unit,
+                       written so that it reads back to the exact value used;
+                       DEVIATION is how far the unit's size by that factor is
+                       from its definition, as a signed fraction (0.000282:
+                       0.0282 % too large), 0 below 1E-9,
+                       - for a unit with no single exact definition; for
                        temperature it compares the size of one degree
       --names [CAT], --names=CAT
                        the names each unit of CAT answers to (POSITION, LABEL,
-                       NAMES joined by ", "); without CAT, every category's units
-                       with the category id first
+                       NAMES joined by ", "); without CAT, every category's
+                       units with the category id first
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
 VALUE may start with "-": "-40" is a value, not an option.
 
-Numbers are written with the locale's decimal separator (LC_NUMERIC) and read with
-it or with '.', so a script written in one locale runs in another; no thousands
-separators. An empty VALUE gives an empty result.
+Numbers are written with the locale's decimal separator (LC_NUMERIC) and read
+with it or with '.', so a script written in one locale runs in another; no
+thousands separators. An empty VALUE gives an empty result.
 
-Temperatures use the whole offsets 273 and 460, as the window does: 0 C is 273 K,
-0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
+Temperatures use the whole offsets 273 and 460, as the window does:
+0 C is 273 K, 0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
 
 Exit status: 0 success; 1 a value was not converted (unreadable number or
 floating point overflow); 2 wrong usage (unknown option, category or unit, units
-of different categories, or a name that matches several). In batch mode the worst
-line decides.
+of different categories, or a name that matches several). In batch mode the
+worst line decides.
 
 Examples:
   mervalo-cli 1 meter inch                  39.37008

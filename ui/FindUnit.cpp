@@ -75,7 +75,10 @@ void TFindUnit::Open() {
 
 void TFindUnit::FindTextChange() {
     Guarded([this] {
-        hits_ = SearchUnits(FindText->text().toStdString());
+        const std::string query = FindText->text().toStdString();
+        hits_ = SearchUnits(query);
+        // Nothing found: the units of the names the text is close to ("inhc": inch).
+        if (hits_.empty()) hits_ = SuggestUnits(query);
         QStringList rows;
         rows.reserve(static_cast<qsizetype>(hits_.size()));
         for (const UnitHit& hit : hits_) rows << RowText(hit);

@@ -4,8 +4,10 @@
 //
 // Data flow: each change of FindText runs the core's SearchUnits and refills the list,
 // one row per unit ("label — category caption"), best matches first, the first row
-// highlighted. Taking a row (Enter, Shift+Enter or a double click) sends UnitChosen
-// with the unit's category and position and closes the finder; the main window does
+// highlighted. When nothing matches, the rows are the units of up to three close
+// names (SuggestUnits: "inhc" gives inch). Taking a row (Enter, Shift+Enter or a
+// double click) sends UnitChosen with the unit's category and position and closes the
+// finder; the main window does
 // the rest. The finder never touches the main window's input.
 #pragma once
 

@@ -110,7 +110,7 @@ TEST(MatchUnit, TemperatureByBracketedLetter) {
 // Names given to two units of one category on purpose: the user is asked to choose.
 const std::set<std::string_view> kAmbiguousOnPurpose = {
     "gal", "gallon", "gallons", "갤런", "bushel", "bushels", "bu", "pt", "pint", "pints",
-    "fl oz", "gal/min", "lb/gal",
+    "fl oz", "gal/min", "lb/gal", "RT", "TR", "bbl",
 };
 
 TEST(Vocabulary, EntriesAddressRealUnits) {
@@ -233,6 +233,20 @@ const CaseRule kCaseRules[] = {
     {"KelvinInCompoundFahrenheitLabel", 27, "Btu/lbF", {5}},
     {"ScaleLetterOnlyForTemperature", 35, "C", {}},
     {"ExactLabelWins", 41, "R", {3}},
+    // A prefix letter keeps its case: the other case is another prefix.
+    {"MilliJouleIsNotMegaJoule", 10, "mJ", {}},
+    {"MilliJouleAnyCaseIsNotMegaJoule", 10, "mj", {}},
+    {"MilliPascalIsNotMegaPascal", 12, "mPa", {}},
+    {"MegaNewtonIsNotMilliNewton", 9, "MN", {}},
+    {"MegaGramPerM3IsNotMilligram", 8, "Mg/m3", {}},
+    {"MegaLitreIsNotMillilitre", 3, "ML", {}},
+    {"MegaSecondIsNotMillisecond", 5, "Ms", {}},
+    {"MegaMetreIsNotMillimetre", 1, "Mm", {}},
+    {"HectoIsNotHenry", 12, "HPa", {}},
+    {"UpperKIsKilo", 7, "Kg", {4}},
+    {"WordInCapitals", 1, "MILE", {10}},
+    {"CapitalizedWord", 1, "Meter", {4}},
+    {"AbbreviationInCapitals", 6, "MPH", {12}},
 };
 
 class CaseRuleTest : public testing::TestWithParam<CaseRule> {};
@@ -244,6 +258,45 @@ TEST_P(CaseRuleTest, FindsOnlyWhatItMeans) {
 
 INSTANTIATE_TEST_SUITE_P(Names, CaseRuleTest, testing::ValuesIn(kCaseRules),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Every name with the case of its first letter changed: where the changed name reads
+// as a decimal prefix before a unit of the same category ("mJ" = 0.001 J), whatever
+// it finds must have that value. A case rule that folded "mJ" into MJ fails here.
+TEST(MatchEverywhere, CaseVariantsNeverReadAsAnotherPrefix) {
+    const std::pair<char, long double> prefixes[] = {
+        {'y', 1e-24L}, {'z', 1e-21L}, {'a', 1e-18L}, {'f', 1e-15L}, {'p', 1e-12L},
+        {'n', 1e-9L},  {'u', 1e-6L},  {'m', 1e-3L},  {'c', 1e-2L},  {'d', 1e-1L},
+        {'h', 1e2L},   {'k', 1e3L},   {'M', 1e6L},   {'G', 1e9L},   {'T', 1e12L},
+        {'P', 1e15L},  {'E', 1e18L},  {'Z', 1e21L},  {'Y', 1e24L},
+    };
+    auto checkVariant = [&](const QuantityCategory& c, const std::string& name) {
+        if (c.kind != CategoryKind::Ratio || name.size() < 2) return;
+        std::string variant = name;
+        const char first = variant[0];
+        if (first >= 'a' && first <= 'z') variant[0] = static_cast<char>(first - 'a' + 'A');
+        else if (first >= 'A' && first <= 'Z') variant[0] = static_cast<char>(first - 'A' + 'a');
+        else return;
+        const auto prefix = std::find_if(std::begin(prefixes), std::end(prefixes),
+                                         [&](const auto& p) { return p.first == variant[0]; });
+        if (prefix == std::end(prefixes)) return;
+        // The unit the rest names, typed exactly.
+        const UnitMatch rest = MatchUnit(c, variant.substr(1));
+        if (rest.positions.size() != 1) return;
+        // Factors count units per base unit: a thousand times the unit is a thousandth.
+        const long double expected = FactorAt(c.id, rest.positions[0]) / prefix->second;
+        for (int pos : MatchUnit(c, variant).positions) {
+            const long double got = FactorAt(c.id, pos);
+            EXPECT_NEAR(static_cast<double>(got / expected), 1.0, 1e-3)
+                << c.id << " '" << variant << "' (from '" << name << "') finds "
+                << c.entries[static_cast<std::size_t>(pos)].label;
+        }
+    };
+    for (const QuantityCategory& c : Categories())
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            checkVariant(c, KeyboardForm(c.entries[k].label));
+            for (const std::string& n : NamesOf(c, static_cast<int>(k))) checkVariant(c, n);
+        }
+}
 
 TEST(MatchEverywhere, OnePassFindsEveryCategory) {
     std::vector<int> ids;

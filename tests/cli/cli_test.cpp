@@ -524,6 +524,44 @@ TEST(CliList, UnknownCategory) {
     EXPECT_EQ(o.status, 2);
 }
 
+// Columns a terminal gives `line`: two for Hangul and other East Asian wide
+// characters, one for the rest.
+std::size_t DisplayWidth(std::string_view line) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto b = static_cast<unsigned char>(line[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (std::size_t k = 1; k < n && i + k < line.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                          (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
+        width += wide ? 2 : 1;
+        i += n;
+    }
+    return width;
+}
+
+TEST(CliHelp, DisplayWidthCountsHangulTwice) {
+    EXPECT_EQ(DisplayWidth("abc"), 3u);
+    EXPECT_EQ(DisplayWidth("섭씨[C]"), 7u);
+    EXPECT_EQ(DisplayWidth("m² ℃ μ"), 6u);
+}
+
+// The help fits a terminal of 80 columns.
+TEST(CliHelp, NoLineWiderThanEightyColumns) {
+    std::istringstream help(Cli({"--help"}).out);
+    std::string line;
+    int number = 0;
+    while (std::getline(help, line)) {
+        ++number;
+        EXPECT_EQ(line.find('\t'), std::string::npos) << number << ": " << line;
+        EXPECT_LE(DisplayWidth(line), 80u) << number << ": " << line;
+    }
+    EXPECT_GT(number, 20);
+}
+
 // ---- Help and version. ----
 TEST(CliHelp, HelpAndVersion) {
     const Outcome help = Cli({"--help"});

@@ -146,6 +146,37 @@ const TypedPair kPairs[] = {
      "mervalo-cli: 'pt' matches several units of 3 체적 (volume): 'US liq pt', 'UK pt'; type the "
      "label exactly\n",
      2},
+    // The 냉동톤 row's factor is 9 % off the Korean ton; RT may mean either.
+    {"AmbiguousRefrigerationTon",
+     {"1", "RT", "kW"},
+     "",
+     "mervalo-cli: 'RT' matches several units of 11 동력 (power): '냉동톤', 'US rt(CTR)'; type "
+     "the label exactly\n",
+     2},
+    {"AmbiguousRefrigerationTonTR",
+     {"1", "TR", "kW"},
+     "",
+     "mervalo-cli: 'TR' matches several units of 11 동력 (power): '냉동톤', 'US rt(CTR)'; type "
+     "the label exactly\n",
+     2},
+    {"UsRefrigerationTonNamedOnce", {"1", "USRT", "Btu/h"}, "12000.01\n", "", 0},
+    // One 42-gallon barrel, two rows whose factors differ in the seventh digit.
+    {"AmbiguousBarrel",
+     {"1", "bbl", "L"},
+     "",
+     "mervalo-cli: 'bbl' matches several units of 3 체적 (volume): 'bbl(US)', '배럴'; type the "
+     "label exactly\n",
+     2},
+    {"BarrelIsTheKoreanRow", {"1", "barrel", "L"}, "158.9873\n", "", 0},
+    {"CentipoiseAsMillipascalSecond", {"1", "mPa.s", "Pa.s"}, "0.001\n", "", 0},
+    {"CentipoiseAsMillipascalSecondDot", {"1", "mPa\u00B7s", "cP"}, "1\n", "", 0},
+    {"HeatTransferInFahrenheit", {"1", "Btu/ft2hF", "W/m2K"}, "5.678269\n", "", 0},
+    {"MetreOfWaterOnlySuggested", {"1", "mH2O", "Pa"}, "",
+     "mervalo-cli: unknown unit 'mH2O'; did you mean 'mmH2O'?\n", 2},
+    // Blanks around a name go, as around VALUE.
+    {"BlanksAroundFrom", {"1", " km", "m"}, "1000\n", "", 0},
+    {"BlanksAroundTo", {"1", "km", "m\t "}, "1000\n", "", 0},
+    {"BlanksAroundNameWithBlank", {"1", " US gal ", "L"}, "3.785412\n", "", 0},
     {"GallonNamedOnce", {"1", "US gal", "L"}, "3.785412\n", "", 0},
     {"MinutesAndSecondsStayAmbiguous",
      {"1", "분", "초"},
@@ -170,6 +201,39 @@ const TypedPair kPairs[] = {
      "질량 (mass))\n", 2},
     {"CaseBecquerel", {"1", "MBQ", "Bq"}, "",
      "mervalo-cli: unknown unit 'MBQ'; did you mean 'MBq' or 'mBq'?\n", 2},
+    // A prefix letter in the other case is another prefix, a million times apart.
+    {"PrefixCaseMilliJoule", {"1", "mJ", "J"}, "",
+     "mervalo-cli: unknown unit 'mJ'; did you mean 'MJ', 'mm' or 'm'?\n", 2},
+    {"PrefixCaseMilliPascal", {"1", "mPa", "Pa"}, "",
+     "mervalo-cli: unknown unit 'mPa'; did you mean 'MPa', 'hPa' or 'kPa'?\n", 2},
+    {"PrefixCaseMilliWattHour", {"1", "mWh", "Wh"}, "",
+     "mervalo-cli: unknown unit 'mWh'; did you mean 'MWh', 'm/h' or 'mph'?\n", 2},
+    {"PrefixCaseMilliHertz", {"1", "mHz", "Hz"}, "",
+     "mervalo-cli: unknown unit 'mHz'; did you mean 'MHz', 'Hz' or 'kHz'?\n", 2},
+    {"PrefixCaseMilliElectronvolt", {"1", "meV", "eV"}, "",
+     "mervalo-cli: unknown unit 'meV'; did you mean 'MeV', 'eV' or 'keV'?\n", 2},
+    {"PrefixCaseMegaNewton", {"1", "MN", "N"}, "",
+     "mervalo-cli: unknown unit 'MN'; did you mean 'mN', 'N' or 'kN'?\n", 2},
+    {"PrefixCaseMegagramPerM3", {"1", "Mg/m3", "kg/m3"}, "",
+     "mervalo-cli: unknown unit 'Mg/m3'; did you mean 'mg/m³', 'mg/m3' or 'g/m3'?\n", 2},
+    {"PrefixCaseMegalitre", {"1", "ML", "L"}, "",
+     "mervalo-cli: unknown unit 'ML'; did you mean 'mL', 'ml' or 'cL'?\n", 2},
+    {"PrefixCaseMegaampere", {"1", "MA", "A"}, "",
+     "mervalo-cli: unknown unit 'MA'; did you mean 'mA', 'MJ' or 'MW'?\n", 2},
+    {"PrefixCaseMegasecond", {"1", "Ms", "s"}, "",
+     "mervalo-cli: unknown unit 'Ms'; did you mean 'ms', 'fs' or 'ps'?\n", 2},
+    {"PrefixCaseMegabar", {"1", "Mbar", "bar"}, "",
+     "mervalo-cli: unknown unit 'Mbar'; did you mean 'mbar', 'bar' or 'μbar'?\n", 2},
+    {"PrefixCaseMegacurie", {"1", "MCi", "Ci"}, "",
+     "mervalo-cli: unknown unit 'MCi'; did you mean 'mCi', 'pCi' or 'nCi'?\n", 2},
+    {"PrefixCaseMegametre", {"1", "Mm", "m"}, "",
+     "mervalo-cli: unknown unit 'Mm'; did you mean 'mm', 'nm' or 'μm'?\n", 2},
+    {"MiddleDotAsPeriod", {"1", "kgf\u00B7m", "N.m"}, "9.806614\n", "", 0},
+    {"DotOperatorAsPeriod", {"1", "kgf\u22C5m", "N.m"}, "9.806614\n", "", 0},
+    {"AnyCaseWords", {"1", "MILE", "Meter"}, "1609.344\n", "", 0},
+    {"AnyCaseUpperKIsKilo", {"1", "Kg", "g"}, "1000\n", "", 0},
+    {"AnyCaseAbbreviation", {"60", "MPH", "kph"}, "96.56064\n", "", 0},
+    {"AnyCaseScaleName", {"100", "Celsius", "F"}, "212\n", "", 0},
     // Near misses.
     {"SuggestsInch", {"1", "inhc", "cm"}, "", "mervalo-cli: unknown unit 'inhc'; did you mean 'inch'?\n", 2},
     {"SuggestsKorean", {"1", "미타", "inch"}, "", "mervalo-cli: unknown unit '미타'; did you mean '미터'?\n", 2},
@@ -252,6 +316,36 @@ TEST(CliMixedBatch, EachLineAloneInItsPlace) {
               "mervalo-cli: line 9: unknown unit 'inhc'; did you mean 'inch'?\n");
     EXPECT_EQ(o.status, 2);
 }
+
+// Batch lines read quotes as a shell does: a quoted name is one name.
+struct MixedLine {
+    const char* name;
+    std::string line, out, err;
+};
+void PrintTo(const MixedLine& c, std::ostream* os) { *os << c.name; }
+
+const MixedLine kMixedLines[] = {
+    {"SingleQuotes", "1 'US ton' kg", "907.441\n", ""},
+    {"DoubleQuotes", "1 \"US gal/min\" L/min", "3.785298\n", ""},
+    {"BothQuoted", "2 'UK ton' 'long ton'", "2\n", ""},
+    {"QuotedTo", "1 L \"US gal\"", "0.2641721\n", ""},
+    {"QuoteInsideWord", "1 US' 'gal L", "3.785412\n", ""},
+    {"QuotedValue", "'1' km m", "1000\n", ""},
+    {"Unquoted", "1 US ton kg", "907.441\n", ""},
+    {"UnclosedQuote", "1 'US ton kg", "\n", "mervalo-cli: line 1: no closing ' quote\n"},
+    {"QuotedNameIsNotSplit", "1 'km m' ", "\n", "mervalo-cli: line 1: expected VALUE FROM TO\n"},
+};
+
+class MixedLines : public testing::TestWithParam<MixedLine> {};
+
+TEST_P(MixedLines, QuotedNames) {
+    const Outcome o = Cli({"-"}, GetParam().line + "\n");
+    EXPECT_EQ(o.out, GetParam().out);
+    EXPECT_EQ(o.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MixedLines, testing::ValuesIn(kMixedLines),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
     std::string many = "1";

@@ -113,6 +113,9 @@ private slots:
     void finderKeepsTheInput();
     void finderWithBadInputReportsOnce();
     void finderEscapeChangesNothing();
+    void finderSuggestsWhenNothingMatches_data();
+    void finderSuggestsWhenNothingMatches();
+    void finderTakesASuggestion();
 
     void allUnitsMatchesMainWindowForEveryTarget_data();
     void allUnitsMatchesMainWindowForEveryTarget();
@@ -395,6 +398,44 @@ void ActionsTest::finderEnterTakesUnitAsSource() {
     QCOMPARE(form->Edit2->text(), QStringLiteral("0.1360919"));  // 2 psi in atm
     QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderSuggestsWhenNothingMatches_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("swapped letters") << QStringLiteral("inhc") << QStringList{QStringLiteral("inch — 길이")};
+    QTest::newRow("several close names")
+        << QStringLiteral("yrad")
+        << QStringList{QStringLiteral("yard — 길이"), QStringLiteral("라디안 — 각"),
+                       QStringLiteral("rad — 흡수선량")};
+    QTest::newRow("nothing close") << QStringLiteral("qqqqqqqq") << QStringList{};
+}
+
+// A query that finds nothing lists the units of up to three close names, the first
+// highlighted.
+void ActionsTest::finderSuggestsWhenNothingMatches() {
+    QFETCH(QString, query);
+    QFETCH(QStringList, rows);
+    auto form = StartedForm();
+    TFindUnit* finder = OpenFinder(*form, query);
+    QVERIFY(finder);
+    QCOMPARE(ListTexts(finder->FindList), rows);
+    QCOMPARE(finder->FindList->currentRow(), rows.isEmpty() ? -1 : 0);
+    finder->reject();
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderTakesASuggestion() {
+    auto form = StartedForm();
+    TypeInput(*form, QStringLiteral("2"));
+    TFindUnit* finder = OpenFinder(*form, QStringLiteral("inhc"));
+    QVERIFY(finder);
+    QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("inch — 길이"));
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    QVERIFY(!finder->isVisible());
+    QCOMPARE(form->CurrentCategory, 1);
+    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(1, "inch"));
     QVERIFY(reports_.isEmpty());
 }
 

@@ -363,7 +363,9 @@ QString SoakTest::ActionStep(int roll) {
         }
         for (int k = Pick(4); k > 0; --k)
             QTest::keyClick(finder->FindText, Pick(3) ? Qt::Key_Down : Qt::Key_Up);
-        const std::vector<UnitHit> hits = SearchUnits(query.toStdString());
+        // Nothing found lists the units of close names instead ("zz").
+        std::vector<UnitHit> hits = SearchUnits(query.toStdString());
+        if (hits.empty()) hits = SuggestUnits(query.toStdString());
         const int row = finder->FindList->currentRow();
         if (finder->FindList->count() != static_cast<int>(hits.size()))
             stepProblem_ = QStringLiteral("finder rows");

@@ -89,7 +89,7 @@ private slots:
     void initTestCase() {
         light_ = QApplication::palette();
         QVERIFY(!IsDarkPalette(light_));
-        QVERIFY(IsDarkPalette(DarkPalette()));
+        QVERIFY(IsDarkPalette(DarkSchemePalette()));
     }
     void init() {
         reports_.clear();
@@ -138,14 +138,14 @@ void LegibilityTest::Schemes() {
 
 void LegibilityTest::StartPalette() {
     QFETCH(bool, darkAtStart);
-    QApplication::setPalette(darkAtStart ? DarkPalette() : light_);
+    QApplication::setPalette(darkAtStart ? DarkSchemePalette() : light_);
 }
 
 void LegibilityTest::SwitchPalette() {
     QFETCH(bool, darkAtStart);
     QFETCH(bool, darkAfterSwitch);
     if (darkAtStart == darkAfterSwitch) return;
-    QApplication::setPalette(darkAfterSwitch ? DarkPalette() : light_);
+    QApplication::setPalette(darkAfterSwitch ? DarkSchemePalette() : light_);
     QCoreApplication::processEvents();
 }
 

@@ -2,7 +2,7 @@
 // Saves a picture of the real main window, as it looks right after start, to the PNG
 // file named by the last argument; with --dark first, under a dark desktop palette.
 // Runs on Qt's offscreen platform, so it needs no display.
-#include "Appearance.h"
+#include "DarkScheme.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--dark] OUTPUT.png\n", argv[0]);
         return 2;
     }
-    if (dark) QApplication::setPalette(mervalo::DarkSchemePalette());
+    if (dark) QApplication::setPalette(mervalo::test::DarkSchemePalette());
     const char* output = argv[argc - 1];
     TForm1 form;
     form.show();

@@ -36,11 +36,6 @@ bool IsDarkPalette(const QPalette& palette);
 /// enough to reach `minimum` contrast against it; unchanged when it already does.
 QColor LegibleOn(const QColor& colour, const QColor& background, double minimum = 4.5);
 
-/// A dark palette as KDE's and other desktops' dark schemes give it: light text on dark
-/// grey, a mid-blue highlight and link, greyed disabled texts. For the screenshot tool
-/// and the tests; the window itself only follows whatever the desktop hands it.
-QPalette DarkSchemePalette();
-
 /// Sets each of `textRoles` of `window`, in every colour group, to black while the
 /// application palette is light and to that palette's own active colour of the role
 /// while it is dark, and renews them whenever the application palette changes. The

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Measuring text as a person sees it: contrast of rendered text pixels against the
-// background pixels beneath them, and a dark palette in the style of the Fusion dark
-// schemes that desktops hand to Qt. Shared by the GUI tests of legibility.
+// background pixels beneath them. Shared by the GUI tests of legibility.
 #pragma once
 
 #include "Appearance.h"

@@ -8,6 +8,7 @@
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
+#include "DarkScheme.h"
 #include "ErrorReport.h"
 #include "FindUnit.h"
 #include "Help.h"

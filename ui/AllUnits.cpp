@@ -2,6 +2,7 @@
 #include "AllUnits.h"
 
 #include "Appearance.h"
+#include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Unit2.h"
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,17 +20,9 @@
 
 namespace mervalo {
 
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 TAllUnits::TAllUnits(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      decimalSeparator_(QLocale::system().decimalPoint().toUtf8().toStdString()) {
+      decimalSeparator_(SystemDecimalSeparator()) {
     setObjectName(QStringLiteral("AllUnits"));
     setWindowTitle(QStringLiteral("모든 단위로 보기"));
     setFont(KoreanFont(GulimFamilies(), 13));
@@ -96,7 +88,7 @@ void TAllUnits::Refill() {
                 value = FromUtf8(ConvertText(category, source_, row, input, scratch,
                                              decimalSeparator_));
             } catch (const ConversionError& e) {
-                value = WithFinalPeriod(MessageFromUtf8(e.message()));
+                value = WithFinalPeriod(FromUtf8(e.message()));
             } catch (const std::exception& e) {
                 value = WithFinalPeriod(QString::fromUtf8(e.what()));
             }

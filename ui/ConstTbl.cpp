@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "Appearance.h"
+#include "CoreText.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -82,10 +83,6 @@ const std::array<TableRow, 18> PrefixTable{{
 }};
 
 namespace {
-
-QString Text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -190,23 +187,23 @@ void TFrmConst::FormCreate() {
         FillRows(QStringLiteral("상수 테이블"), QStringLiteral("접두어 크기"),
                  static_cast<int>(ConstantTable.size()) - 1);
         ConstGrid->setHorizontalHeaderLabels(
-            {Text(ConstantTable[0].name), Text(ConstantTable[0].value)});
+            {FromUtf8(ConstantTable[0].name), FromUtf8(ConstantTable[0].value)});
         for (std::size_t r = 1; r < ConstantTable.size(); ++r) {
             const int row = static_cast<int>(r) - 1;
-            ConstGrid->setItem(row, 0, ReadOnlyItem(Text(ConstantTable[r].name)));
-            ConstGrid->setItem(row, 1, ReadOnlyItem(Text(ConstantTable[r].value)));
+            ConstGrid->setItem(row, 0, ReadOnlyItem(FromUtf8(ConstantTable[r].name)));
+            ConstGrid->setItem(row, 1, ReadOnlyItem(FromUtf8(ConstantTable[r].value)));
         }
     } else {
         FillRows(QStringLiteral("접두어 크기"), QStringLiteral("상수 테이블"),
                  static_cast<int>(PrefixTable.size()) - 1);
         ConstGrid->setHorizontalHeaderLabels(
-            {Text(PrefixTable[0].name), Text(PrefixTable[0].value)});
+            {FromUtf8(PrefixTable[0].name), FromUtf8(PrefixTable[0].value)});
         for (std::size_t r = 1; r < PrefixTable.size(); ++r) {
             const int row = static_cast<int>(r) - 1;
             ConstGrid->setItem(row, 0,
-                               ReadOnlyItem(QStringLiteral("1 ") + Text(PrefixTable[r].name)));
-            ConstGrid->setItem(row, 1,
-                               ReadOnlyItem(QStringLiteral("1.0") + Text(PrefixTable[r].value)));
+                               ReadOnlyItem(QStringLiteral("1 ") + FromUtf8(PrefixTable[r].name)));
+            ConstGrid->setItem(
+                row, 1, ReadOnlyItem(QStringLiteral("1.0") + FromUtf8(PrefixTable[r].value)));
         }
     }
     // A switch keeps the grid's scroll offset, which would hide the new table's top rows.

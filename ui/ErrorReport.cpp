@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReport.h"
 
+#include "CoreText.h"
 #include "Unit2.h"
 
 #include <QMessageBox>
@@ -36,10 +37,6 @@ QString WithFinalPeriod(const QString& message) {
     return message.endsWith(u'.') ? message : message + u'.';
 }
 
-QString MessageFromUtf8(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 void ReportError(const QString& message) noexcept {
     try {
         const QString text = WithFinalPeriod(message);
@@ -56,7 +53,7 @@ void ReportCurrentException() noexcept {
     try {
         throw;
     } catch (const ConversionError& e) {
-        ReportError(MessageFromUtf8(e.message()));
+        ReportError(FromUtf8(e.message()));
     } catch (const std::bad_alloc&) {
         ReportError(QStringLiteral("Out of memory"));
     } catch (const std::exception& e) {
@@ -75,7 +72,7 @@ QString EscapedExceptionMessage() noexcept {
     try {
         throw;
     } catch (const ConversionError& e) {
-        return MessageFromUtf8(e.message());
+        return FromUtf8(e.message());
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <functional>
-#include <string_view>
 
 namespace mervalo {
 
@@ -23,10 +22,6 @@ void SetErrorReporter(ErrorReporter reporter);
 
 /// `message` with a "." appended unless it already ends in one.
 QString WithFinalPeriod(const QString& message);
-
-/// Core messages are UTF-8 and may echo raw input: invalid bytes become U+FFFD and an
-/// embedded NUL is kept as a character instead of ending the text.
-QString MessageFromUtf8(std::string_view bytes);
 
 /// Shows `message` through the current reporter. Never throws.
 void ReportError(const QString& message) noexcept;

@@ -2,6 +2,7 @@
 #include "FindUnit.h"
 
 #include "Appearance.h"
+#include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 
@@ -14,10 +15,6 @@
 namespace mervalo {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -6,6 +6,7 @@
 #include "Calculator.h"
 #include "ConstTbl.h"
 #include "Controls.h"
+#include "CoreText.h"
 #include "Definitions.h"
 #include "ErrorReport.h"
 #include "FindUnit.h"
@@ -38,10 +39,6 @@ using namespace mervalo;
 namespace {
 
 constexpr int kListItemPixels = 13;  // the item height the lists are laid out for
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
     auto* panel = new QFrame(parent);
@@ -108,7 +105,7 @@ TForm1::TForm1(QWidget* parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint),
-      decimalSeparator_(QLocale::system().decimalPoint().toUtf8().toStdString()) {
+      decimalSeparator_(SystemDecimalSeparator()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
     setWindowIcon(ProgramIcon());

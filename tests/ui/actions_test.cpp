@@ -4,6 +4,7 @@
 // finder and the all-units window, from the menu and by their keys.
 #include "AllUnits.h"
 #include "Controls.h"
+#include "CoreText.h"
 #include "ErrorReport.h"
 #include "FindUnit.h"
 #include "StartedForm.h"
@@ -28,10 +29,6 @@
 using namespace mervalo;
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int PositionOf(int id, const char* label) {
     const auto labels = Labels(id);

@@ -2,6 +2,7 @@
 // The main window driven with real mouse and key events on the offscreen platform:
 // start-up state, conversions, failures, focus moves, layout, menu and the result drag.
 #include "Controls.h"
+#include "CoreText.h"
 #include "ErrorReport.h"
 #include "StartedForm.h"
 #include "Unit1.h"
@@ -35,14 +36,11 @@ QStringList ListTexts(const QListWidget* list) {
 QStringList CatalogueLabels(int id) {
     QStringList labels;
     for (std::string_view label : Labels(id))
-        labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+        labels << FromUtf8(label);
     return labels;
 }
 
-QString CatalogueCaption(int id) {
-    const std::string_view caption = Caption(id);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-}
+QString CatalogueCaption(int id) { return FromUtf8(Caption(id)); }
 
 void ClickRow(UnitListBox* list, int row) {
     QListWidgetItem* item = list->item(row);

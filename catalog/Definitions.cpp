@@ -89,17 +89,6 @@ std::string PlainDigits(long double value, int significant, std::string_view sep
     return out;
 }
 
-std::string WithSeparator(std::string_view text, std::string_view sep) {
-    std::string out;
-    for (char ch : text) {
-        if (ch == '.')
-            out += sep;
-        else
-            out += ch;
-    }
-    return out;
-}
-
 }  // namespace
 
 const CategoryDefinitions& DefinitionsOf(int id) {
@@ -188,7 +177,7 @@ std::string UnitTooltip(int id, int pos, std::string_view sep) {
         text = std::string(label) + ": 하나로 정해진 정의가 없음 · 이 표의 값: 1 " +
                std::string(label) + " = " + tableValue;
     } else {
-        text = "1 " + std::string(label) + " = " + WithSeparator(def.exact, sep) + " " + unit;
+        text = "1 " + std::string(label) + " = " + WithDecimalSeparator(def.exact, sep) + " " + unit;
         if (!IsPlainDecimal(def.exact))
             text += " ≈ " + FormatResult(EvaluateExact(def.exact), sep) + " " + unit;
         text += " (정의) · 이 표의 값: ";

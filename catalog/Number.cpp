@@ -185,4 +185,16 @@ std::string FormatResult(long double y, std::string_view sep, int digits) {
     return std::string(begin, p);
 }
 
+std::string WithDecimalSeparator(std::string_view text, std::string_view sep) {
+    std::string out;
+    out.reserve(text.size() + sep.size());
+    for (char ch : text) {
+        if (ch == '.')
+            out += sep;
+        else
+            out += ch;
+    }
+    return out;
+}
+
 }  // namespace mervalo

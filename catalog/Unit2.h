@@ -91,6 +91,10 @@ long double ParseDecimal(std::string_view text, std::string_view sep = ".");
 /// for decimal exponents -3..digits, else "d.dddE<exp>". Defined for every finite value.
 std::string FormatResult(long double y, std::string_view sep = ".", int digits = 7);
 
+/// `text` with every '.' written as `sep`: a number from to_chars, or a definition,
+/// in the form a locale with that separator reads.
+std::string WithDecimalSeparator(std::string_view text, std::string_view sep);
+
 /// Ratio conversion of `input` from position `from` to position `to` of `entries`.
 /// Empty input gives "" and changes nothing. Parse failure changes nothing; on
 /// overflow LastInput is already stored and "Floating point overflow" is thrown.

@@ -54,13 +54,7 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
         return input;
     } catch (const ConversionError&) {
     }
-    buffer.clear();
-    for (char ch : input) {
-        if (ch == '.')
-            buffer += sep;
-        else
-            buffer += ch;
-    }
+    buffer = WithDecimalSeparator(input, sep);
     try {
         ParseDecimal(buffer, sep);
         return buffer;
@@ -106,13 +100,7 @@ std::string FactorText(long double value, std::string_view sep) {
         char buf[64];
         const auto res = std::to_chars(buf, buf + sizeof buf, value,
                                        std::chars_format::general, precision);
-        text.clear();
-        for (const char* p = buf; p != res.ptr; ++p) {
-            if (*p == '.')
-                text += sep;
-            else
-                text += *p;
-        }
+        text = WithDecimalSeparator({buf, static_cast<std::size_t>(res.ptr - buf)}, sep);
         if (ParseDecimal(text, sep) == value) break;
     }
     return text;

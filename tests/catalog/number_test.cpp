@@ -206,4 +206,12 @@ TEST(FormatResult, PrecisionMovesScientificThreshold) {
     EXPECT_EQ(FormatResult(2.0L / 3.0L, ".", 1), "0.7");
 }
 
+TEST(WithDecimalSeparator, WritesEveryPointAsTheSeparator) {
+    EXPECT_EQ(WithDecimalSeparator("39.37008", ","), "39,37008");
+    EXPECT_EQ(WithDecimalSeparator("0.003785411784/60", ","), "0,003785411784/60");
+    EXPECT_EQ(WithDecimalSeparator("1.5×2.5", "\xD9\xAB"), "1\xD9\xAB" "5×2\xD9\xAB" "5");  // U+066B: two bytes
+    EXPECT_EQ(WithDecimalSeparator("1E7", ","), "1E7");
+    EXPECT_EQ(WithDecimalSeparator("2.5", "."), "2.5");
+}
+
 }  // namespace

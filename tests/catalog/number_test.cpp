@@ -209,7 +209,8 @@ TEST(FormatResult, PrecisionMovesScientificThreshold) {
 TEST(WithDecimalSeparator, WritesEveryPointAsTheSeparator) {
     EXPECT_EQ(WithDecimalSeparator("39.37008", ","), "39,37008");
     EXPECT_EQ(WithDecimalSeparator("0.003785411784/60", ","), "0,003785411784/60");
-    EXPECT_EQ(WithDecimalSeparator("1.5×2.5", "\xD9\xAB"), "1\xD9\xAB" "5×2\xD9\xAB" "5");  // U+066B: two bytes
+    // U+066B, the Arabic decimal separator: two bytes in place of one.
+    EXPECT_EQ(WithDecimalSeparator("1.5×2.5", "\xD9\xAB"), "1\xD9\xAB" "5×2\xD9\xAB" "5");
     EXPECT_EQ(WithDecimalSeparator("1E7", ","), "1E7");
     EXPECT_EQ(WithDecimalSeparator("2.5", "."), "2.5");
 }

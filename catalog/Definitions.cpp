@@ -38,11 +38,6 @@ const std::array<const CategoryDefinitions*, kCategoryCount>& All() {
 constexpr std::string_view kTimes = "×";
 constexpr std::string_view kPi = "π";
 
-bool IsPlainDecimal(std::string_view exact) {
-    return exact.find(kTimes) == std::string_view::npos && exact.find('/') == std::string_view::npos &&
-           exact.find(kPi) == std::string_view::npos;
-}
-
 // Size of the category's base entry (factor 1) in the reference unit.
 long double BaseSize(int id) {
     const QuantityCategory& c = Category(id);
@@ -143,6 +138,11 @@ long double EvaluateExact(std::string_view exact) {
     }
     if (expectOperand) throw bad();
     return value;
+}
+
+bool IsPlainDecimal(std::string_view exact) {
+    return exact.find(kTimes) == std::string_view::npos && exact.find('/') == std::string_view::npos &&
+           exact.find(kPi) == std::string_view::npos;
 }
 
 long double TableSize(int id, int pos) {

@@ -52,6 +52,10 @@ const UnitDefinition& DefinitionAt(int id, int pos);
 /// std::invalid_argument for a text that is not decimals, "π", "×" and "/".
 long double EvaluateExact(std::string_view exact);
 
+/// True when an `exact` text is a single decimal (no "×", "/" or "π"), so that it
+/// needs no evaluated value beside it.
+bool IsPlainDecimal(std::string_view exact);
+
 /// (size of the unit by the table's factor) ÷ (size by its definition) − 1, or
 /// nothing when the unit has no single exact definition. Temperature compares the
 /// size of one degree (the zero points are in the note).

@@ -45,8 +45,7 @@ std::string Tables() {
         const UnitDefinition& d = DefinitionAt(e.id, e.pos);
         const long double dev = *Deviation(e.id, e.pos);
         std::string exact = std::string(d.exact) + " " + std::string(unit);
-        if (d.exact.find_first_of("/") != std::string_view::npos ||
-            d.exact.find("×") != std::string_view::npos || d.exact.find("π") != std::string_view::npos)
+        if (!IsPlainDecimal(d.exact))
             exact += " ≈ " + FormatResult(EvaluateExact(d.exact), ".", 10) + " " + std::string(unit);
         html << "<tr>" << Cell(Caption(e.id)) << Cell(Labels(e.id)[static_cast<std::size_t>(e.pos)])
              << Cell(exact)

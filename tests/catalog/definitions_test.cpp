@@ -329,4 +329,12 @@ TEST(Definitions, EvaluateExactReadsLeftToRight) {
     EXPECT_NEAR(static_cast<double>(EvaluateExact("2×π/60")), 0.10471975511965977, 1e-15);
 }
 
+TEST(Definitions, PlainDecimalsAreThoseWithoutOperatorOrPi) {
+    EXPECT_TRUE(IsPlainDecimal("0.3048"));
+    EXPECT_TRUE(IsPlainDecimal("1E-28"));
+    EXPECT_FALSE(IsPlainDecimal("400/121"));
+    EXPECT_FALSE(IsPlainDecimal("0.3048×0.3048"));
+    EXPECT_FALSE(IsPlainDecimal("π"));
+}
+
 }  // namespace

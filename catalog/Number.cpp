@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "Digits.h"
@@ -42,7 +43,7 @@ constexpr auto kPow10L = [] {
 
 }  // namespace
 
-long double ParseDecimal(std::string_view text, std::string_view sep) {
+std::optional<long double> TryParseDecimal(std::string_view text, std::string_view sep) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -73,7 +74,7 @@ long double ParseDecimal(std::string_view text, std::string_view sep) {
         scale = -static_cast<long long>(i - fracBegin);
     }
     const std::size_t fracEnd = i;
-    if (!consumed) ThrowNotANumber(text);
+    if (!consumed) return std::nullopt;
 
     int exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -88,7 +89,7 @@ long double ParseDecimal(std::string_view text, std::string_view sep) {
     }
 
     while (i < n && text[i] == ' ') ++i;
-    if (i != n) ThrowNotANumber(text);
+    if (i != n) return std::nullopt;
 
     if (significant == 0) return negative ? -0.0L : 0.0L;
 
@@ -107,9 +108,14 @@ long double ParseDecimal(std::string_view text, std::string_view sep) {
         digits += 'e';
         digits += std::to_string(power);
         value = std::strtold(digits.c_str(), nullptr);
-        if (std::isinf(value)) ThrowNotANumber(text);
+        if (std::isinf(value)) return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+long double ParseDecimal(std::string_view text, std::string_view sep) {
+    if (const std::optional<long double> value = TryParseDecimal(text, sep)) return *value;
+    ThrowNotANumber(text);
 }
 
 std::string FormatResult(long double y, std::string_view sep, int digits) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,10 @@ struct ConversionState {
 /// optional exponent, blanks. Throws ConversionError("'<text>' is not a valid
 /// floating point value") when the text does not fit or overflows extended range.
 long double ParseDecimal(std::string_view text, std::string_view sep = ".");
+
+/// ParseDecimal for a text that may well not be a number: the same grammar and value,
+/// nothing where ParseDecimal throws.
+std::optional<long double> TryParseDecimal(std::string_view text, std::string_view sep = ".");
 
 /// Writes `y` with `digits` (1..18, 7 in the window) significant digits: fixed form
 /// for decimal exponents -3..digits, else "d.dddE<exp>". Defined for every finite value.

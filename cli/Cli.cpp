@@ -49,18 +49,9 @@ void WriteLine(std::ostream& out, std::string_view text) {
 // message names it as typed.
 std::string_view AsLocale(std::string_view input, std::string_view sep, std::string& buffer) {
     if (sep == "." || input.find('.') == std::string_view::npos) return input;
-    try {
-        ParseDecimal(input, sep);
-        return input;
-    } catch (const ConversionError&) {
-    }
+    if (TryParseDecimal(input, sep)) return input;
     buffer = WithDecimalSeparator(input, sep);
-    try {
-        ParseDecimal(buffer, sep);
-        return buffer;
-    } catch (const ConversionError&) {
-        return input;
-    }
+    return TryParseDecimal(buffer, sep) ? std::string_view(buffer) : input;
 }
 
 // What the window's result field shows for `input`: the core's one entry point.

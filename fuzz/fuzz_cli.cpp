@@ -98,12 +98,7 @@ bool IsNamesLine(const QuantityCategory* only, std::string_view position, std::s
 }
 
 bool Readable(std::string_view text, std::string_view sep) {
-    try {
-        ParseDecimal(text, sep);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return TryParseDecimal(text, sep).has_value();
 }
 
 // DEVIATION of a unit listing: "-" (no single definition) or a plain signed decimal
@@ -211,18 +206,10 @@ bool CoreResult(const QuantityCategory& c, int from, int to, std::string_view va
     if (CoreResultOnce(c, from, to, value, sep, digits, text)) return true;
     if (sep == "." || value.find('.') == std::string_view::npos) return false;
     // Only a value that does not read with the separator is read with points.
-    try {
-        ParseDecimal(value, sep);
-        return false;
-    } catch (const ConversionError&) {
-    }
+    if (Readable(value, sep)) return false;
     std::string pointed;
     for (char ch : value) pointed += ch == '.' ? std::string(sep) : std::string(1, ch);
-    try {
-        ParseDecimal(pointed, sep);
-    } catch (const ConversionError&) {
-        return false;
-    }
+    if (!Readable(pointed, sep)) return false;
     std::string second;
     if (!CoreResultOnce(c, from, to, pointed, sep, digits, second)) {
         text = second;  // read, but overflowed

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// ParseDecimal on arbitrary bytes, with '.' and with ',' as the separator. The input
-// grammar is recognised here a second time, independently, and the value compared
-// with the C library's strtold of a plain copy: the core must accept exactly those
-// texts, read exactly that value, and reject everything else with the one message
-// that echoes the whole input. An accepted value must then display as a result text
-// that reads back to the same display.
+// ParseDecimal and TryParseDecimal on arbitrary bytes, with '.' and with ',' as the
+// separator. The input grammar is recognised here a second time, independently, and
+// the value compared with the C library's strtold of a plain copy: the core must
+// accept exactly those texts, read exactly that value, and reject everything else
+// (ParseDecimal with the one message that echoes the whole input). An accepted value
+// must then display as a result text that reads back to the same display.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -70,6 +70,11 @@ void CheckOne(std::string_view input, std::string_view sep) {
         expected = std::strtold(plain->c_str(), nullptr);
         accept = !std::isinf(expected);
     }
+
+    // TryParseDecimal reads the same texts to the same values, without the exception.
+    const std::optional<long double> tried = TryParseDecimal(input, sep);
+    Require(tried.has_value() == accept, "TryParseDecimal disagrees on acceptance", input);
+    Require(!tried || SameBits(*tried, expected), "TryParseDecimal read another value", input);
 
     long double value = 0.0L;
     try {

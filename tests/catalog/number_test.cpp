@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +14,8 @@
 using mervalo::ConversionError;
 using mervalo::FormatResult;
 using mervalo::ParseDecimal;
+using mervalo::TryParseDecimal;
+using mervalo::WithDecimalSeparator;
 
 namespace {
 
@@ -62,6 +65,7 @@ class ParseAccepts : public testing::TestWithParam<Accepted> {};
 TEST_P(ParseAccepts, ReadsCorrectlyRoundedValue) {
     const Accepted& c = GetParam();
     EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
+    EXPECT_EQ(TryParseDecimal(c.text), c.value) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, ParseAccepts, testing::ValuesIn(kAccepted),
@@ -104,6 +108,7 @@ class ParseRejects : public testing::TestWithParam<Rejected> {};
 TEST_P(ParseRejects, WithMessageEchoingWholeText) {
     const Rejected& c = GetParam();
     EXPECT_EQ(ParseError(c.text), "'" + std::string(c.text) + "' is not a valid floating point value");
+    EXPECT_EQ(TryParseDecimal(c.text), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grammar, ParseRejects, testing::ValuesIn(kRejected),

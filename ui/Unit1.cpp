@@ -301,19 +301,16 @@ int TForm1::RunModal(QDialog& dialog) {
 
 // ---- Handlers --------------------------------------------------------------------
 
-void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QString& caption) {
-    if (count < 0 || static_cast<std::size_t>(count) >= entries.size())
-        throw std::out_of_range("ListBoxInit: count beyond the entries");
+void TForm1::ListBoxInit(const QuantityCategory& category, const QString& caption) {
     ListBox1->clear();
     ListBox2->clear();
     QStringList labels;
-    labels.reserve(count + 1);
-    for (int pos = 0; pos <= count; ++pos)
-        labels << FromUtf8(entries[static_cast<std::size_t>(pos)].label);
+    labels.reserve(static_cast<qsizetype>(category.entries.size()));
+    for (const UnitEntry& entry : category.entries) labels << FromUtf8(entry.label);
     // One insertion per list: row by row costs a relayout per row.
     ListBox1->addItems(labels);
     ListBox2->addItems(labels);
-    SetDefinitionTips(entries, count);
+    SetDefinitionTips(category);
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
     Label3->setText(caption);
@@ -327,13 +324,10 @@ void TForm1::ListBoxInit(std::span<const UnitEntry> entries, int count, const QS
 
 // Each row's tooltip says what the unit is by definition and how far the table's
 // factor is from it; the core writes the text.
-void TForm1::SetDefinitionTips(std::span<const UnitEntry> entries, int count) {
-    int id = 0;
-    for (const QuantityCategory& c : Categories())
-        if (c.entries.data() == entries.data()) id = c.id;
-    if (id == 0) return;  // a list that is not one of the catalogue's has no definitions
-    for (int pos = 0; pos <= count; ++pos) {
-        const QString tip = FromUtf8(UnitTooltip(id, pos, decimalSeparator_));
+void TForm1::SetDefinitionTips(const QuantityCategory& category) {
+    const int count = static_cast<int>(category.entries.size());
+    for (int pos = 0; pos < count; ++pos) {
+        const QString tip = FromUtf8(UnitTooltip(category.id, pos, decimalSeparator_));
         ListBox1->item(pos)->setData(Qt::ToolTipRole, tip);
         ListBox2->item(pos)->setData(Qt::ToolTipRole, tip);
     }
@@ -342,7 +336,7 @@ void TForm1::SetDefinitionTips(std::span<const UnitEntry> entries, int count) {
 void TForm1::FormCreate() {
     Guarded([this] {
         const QuantityCategory& length = Category(1);
-        ListBoxInit(length.entries, EntryCount(1) - 1, CategoryButton(1)->text());
+        ListBoxInit(length, CategoryButton(1)->text());
         CurrentCategory = 1;
         Edit2->setText(Converted(0, 0));
     });
@@ -380,7 +374,7 @@ void TForm1::OneOfButtonClick(QObject* sender) {
         const int id = sender->property("Tag").toInt();
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
-        ListBoxInit(category.entries, EntryCount(id) - 1, CategoryButton(id)->text());
+        ListBoxInit(category, CategoryButton(id)->text());
         Edit2->setText(Converted(0, 0));
         // Of the ratio categories only the last five (magnetic field to absorbed dose)
         // hand the focus to the input; temperature does whenever there is an input.
@@ -487,7 +481,7 @@ void TForm1::ShowUnit(int id, int position, bool asTarget) {
             // The button's switch without its conversion: the one below is the only one,
             // so a bad input is reported once.
             CurrentCategory = id;
-            ListBoxInit(category.entries, EntryCount(id) - 1, CategoryButton(id)->text());
+            ListBoxInit(category, CategoryButton(id)->text());
         }
         (asTarget ? ListBox2 : ListBox1)->setCurrentRow(position);
         Recompute();

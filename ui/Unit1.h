@@ -21,7 +21,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <span>
 #include <string>
 
 class QAction;
@@ -110,8 +109,9 @@ public:
 
 public slots:
     // Handlers.
-    void ListBoxInit(std::span<const mervalo::UnitEntry> entries, int count,
-                     const QString& caption);
+    /// Fills both lists with every unit of `category`, selects the first in each and
+    /// shows `caption` as the heading.
+    void ListBoxInit(const mervalo::QuantityCategory& category, const QString& caption);
     void FormCreate();
     void FormActivate();
     void Edit1Enter();
@@ -156,8 +156,8 @@ private:
     void CreateCategoryButtons();
     void CreateMenu();
     void SetTabOrders();
-    // Tooltips with each unit's definition on rows 0..count of both lists.
-    void SetDefinitionTips(std::span<const mervalo::UnitEntry> entries, int count);
+    // Tooltips with each unit's definition on every row of both lists.
+    void SetDefinitionTips(const mervalo::QuantityCategory& category);
     // The steps of ListBox1Click, unguarded so Edit1KeyPress can share them.
     void Recompute();
     // Recompute's conversion of the two selections, without the focus step.

@@ -17,8 +17,6 @@
 
 namespace mervalo {
 
-int TableMode = kTableConstants;
-
 // Display texts only; nothing computes with them, so their odd spellings and
 // units ("Bohr radus", "J/mile.K") stay as the reference sheet has them.
 // The header's leading blanks centre the words in the 210-pixel columns.
@@ -98,7 +96,7 @@ constexpr int kRowHeight = 18;
 
 }  // namespace
 
-TFrmConst::TFrmConst(QWidget* parent) : QDialog(parent) {
+TFrmConst::TFrmConst(TableMode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("FrmConst"));
     setWindowTitle(QStringLiteral(" 테이블"));
     setWindowIcon(ProgramIcon());
@@ -180,10 +178,8 @@ void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
     BtnTableChange->setText(offer);
 }
 
-// Only the prefix mode shows prefixes; any other value shows the constants, which
-// agrees with the switch turning every non-prefix value into prefixes.
 void TFrmConst::FormCreate() {
-    if (TableMode != kTablePrefixes) {
+    if (mode_ == TableMode::Constants) {
         FillRows(QStringLiteral("상수 테이블"), QStringLiteral("접두어 크기"),
                  static_cast<int>(ConstantTable.size()) - 1);
         ConstGrid->setHorizontalHeaderLabels(
@@ -211,7 +207,7 @@ void TFrmConst::FormCreate() {
 }
 
 void TFrmConst::BtnTableChangeClick() {
-    TableMode = TableMode == kTablePrefixes ? kTableConstants : kTablePrefixes;
+    mode_ = mode_ == TableMode::Constants ? TableMode::Prefixes : TableMode::Constants;
     ConstGrid->setFocus();
     FormCreate();
 }

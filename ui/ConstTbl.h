@@ -2,10 +2,10 @@
 // The reference tables dialog: physical constants or decimal prefixes in a
 // two-column read-only grid, with a button that swaps tables in place.
 //
-// The main window's menu sets `TableMode` and then creates the dialog, which
-// fills `ConstGrid` for that mode. The grid's column header is the fixed header
-// row, so a table of header + N rows has rowCount() == N: grid row r (1..N) is
-// QTableWidget row r - 1.
+// The main window's menu creates the dialog for the table it names; the dialog fills
+// `ConstGrid` for that table, and its switch button changes tables in place. The
+// grid's column header is the fixed header row, so a table of header + N rows has
+// rowCount() == N: grid row r (1..N) is QTableWidget row r - 1.
 #pragma once
 
 #include <QDialog>
@@ -20,12 +20,8 @@ class QTableWidget;
 
 namespace mervalo {
 
-inline constexpr int kTableConstants = 1;
-inline constexpr int kTablePrefixes = 0;
-
-/// Which table the dialog shows: kTableConstants or kTablePrefixes. Set by the menu
-/// before the dialog is created, flipped by its switch button, kept after it closes.
-extern int TableMode;
+/// Which table the dialog shows.
+enum class TableMode { Prefixes = 0, Constants = 1 };
 
 /// One row of a reference table: name cell and value cell, as displayed.
 struct TableRow {
@@ -43,7 +39,11 @@ class TFrmConst : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFrmConst(QWidget* parent = nullptr);
+    /// The dialog showing the table `mode`.
+    explicit TFrmConst(TableMode mode, QWidget* parent = nullptr);
+
+    /// The table shown now: the one asked for, or the other after a switch.
+    TableMode Mode() const { return mode_; }
 
     QFrame* Panel1;
     QLabel* TableName;
@@ -52,7 +52,7 @@ public:
     QTableWidget* ConstGrid;
 
 public slots:
-    /// Fills the grid, title and switch caption for the current TableMode.
+    /// Fills the grid, title and switch caption for the table shown now.
     void FormCreate();
     /// Shows the other table.
     void BtnTableChangeClick();
@@ -61,6 +61,8 @@ public slots:
 
 private:
     void FillRows(const QString& title, const QString& offer, int rows);
+
+    TableMode mode_;
 };
 
 }  // namespace mervalo

@@ -401,19 +401,17 @@ void TForm1::MenuCalculatorClick() {
     Guarded([this] { LaunchCalculator(this); });
 }
 
-// The menu always chooses its own table, whatever the dialog switched to last time.
+// Each menu command opens its own table; a switch lasts only as long as the dialog.
 void TForm1::MenuViewConstTableClick() {
     Guarded([this] {
-        TableMode = kTableConstants;
-        TFrmConst dialog(this);
+        TFrmConst dialog(TableMode::Constants, this);
         RunModal(dialog);
     });
 }
 
 void TForm1::MenuMagnitudeClick() {
     Guarded([this] {
-        TableMode = kTablePrefixes;
-        TFrmConst dialog(this);
+        TFrmConst dialog(TableMode::Prefixes, this);
         RunModal(dialog);
     });
 }

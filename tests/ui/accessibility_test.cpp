@@ -127,8 +127,7 @@ void AccessibilityTest::everyButtonHasAName() {
 }
 
 void AccessibilityTest::tablesGridIsNamedByItsTitle() {
-    TableMode = kTableConstants;
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("상수 테이블"));
     QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("접두어 크기"));

@@ -88,7 +88,7 @@ private slots:
 
     void tablesMenuItemsOpenTheirTable_data();
     void tablesMenuItemsOpenTheirTable();
-    void tableSwitchIsRememberedUntilTheMenuChoosesAgain();
+    void menuChoosesItsTableAfterASwitch();
     void aboutBoxOpensModallyAndInputReadsOneAfter();
     void calculatorStartsAndWindowStaysUsable_data();
     void calculatorStartsAndWindowStaysUsable();
@@ -134,23 +134,18 @@ std::unique_ptr<TForm1> MenuCommandsTest::FormWithResult() {
 
 void MenuCommandsTest::tablesMenuItemsOpenTheirTable_data() {
     QTest::addColumn<bool>("constantsItem");
-    QTest::addColumn<int>("modeBefore");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("offer");
     QTest::addColumn<int>("rows");
-    QTest::newRow("상수 테이블 after prefixes were shown")
-        << true << kTablePrefixes << "상수 테이블" << "접두어 크기" << 34;
-    QTest::newRow("접두어 크기 after constants were shown")
-        << false << kTableConstants << "접두어 크기" << "상수 테이블" << 17;
+    QTest::newRow("상수 테이블") << true << "상수 테이블" << "접두어 크기" << 34;
+    QTest::newRow("접두어 크기") << false << "접두어 크기" << "상수 테이블" << 17;
 }
 
 void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QFETCH(bool, constantsItem);
-    QFETCH(int, modeBefore);
     QFETCH(QString, title);
     QFETCH(QString, offer);
     QFETCH(int, rows);
-    TableMode = modeBefore;
     auto form = FormWithResult();
     QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
 
@@ -179,17 +174,19 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
 }
 
-void MenuCommandsTest::tableSwitchIsRememberedUntilTheMenuChoosesAgain() {
+void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
     auto form = FormWithResult();
+    QString switched;
     {
-        WhenModal<TFrmConst> driver([](TFrmConst* dialog) {
+        WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
             QTest::mouseClick(dialog->BtnTableChange, Qt::LeftButton);
+            switched = dialog->TableName->text();
             QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
         });
         form->MenuViewConstTable->trigger();
         QVERIFY(driver.Seen());
     }
-    QCOMPARE(TableMode, kTablePrefixes);
+    QCOMPARE(switched, QStringLiteral("접두어 크기"));
 
     QString title;
     WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
@@ -198,7 +195,6 @@ void MenuCommandsTest::tableSwitchIsRememberedUntilTheMenuChoosesAgain() {
     });
     form->MenuViewConstTable->trigger();
     QCOMPARE(title, QStringLiteral("상수 테이블"));
-    QCOMPARE(TableMode, kTableConstants);
 }
 
 void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The reference tables dialog: layout, both tables, switching in place and the
-// table mode that outlives the dialog. Expected texts come from the reference
-// sheet, not from the table arrays.
+// The reference tables dialog: layout, both tables and switching in place. Expected
+// texts come from the reference sheet, not from the table arrays.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
@@ -35,8 +34,6 @@ class TablesDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { TableMode = kTableConstants; }
-
     void hasFixedLayout();
     void gridStartsWithFocus();
     void constantsShowEveryRowAsWritten_data();
@@ -46,14 +43,12 @@ private slots:
     void microIsGreekMuEverywhere();
     void switchButtonSwapsTablesBothWays();
     void switchShowsTheNewTableFromItsFirstRow();
-    void tableModeOutlivesTheDialog();
-    void unknownModeShowsConstantsAndSwitchesToPrefixes();
     void cellsCannotBeEdited();
     void returnButtonClosesWithAccept();
 };
 
 void TablesDialogTest::hasFixedLayout() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" 테이블"));
     QCOMPARE(dialog.size(), QSize(444, 348));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -93,7 +88,7 @@ void TablesDialogTest::hasFixedLayout() {
 }
 
 void TablesDialogTest::gridStartsWithFocus() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.ConstGrid));
@@ -127,8 +122,7 @@ void TablesDialogTest::constantsShowEveryRowAsWritten() {
     QFETCH(int, gridRow);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    TableMode = kTableConstants;
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("상수 테이블"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("접두어 크기"));
     // 35 grid rows: the header row plus 34 data rows.
@@ -157,8 +151,7 @@ void TablesDialogTest::prefixesShowOneAndExponent() {
     QFETCH(int, gridRow);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    TableMode = kTablePrefixes;
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Prefixes);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("접두어 크기"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("상수 테이블"));
     // 18 grid rows: the header row plus 17 data rows.
@@ -168,9 +161,8 @@ void TablesDialogTest::prefixesShowOneAndExponent() {
 }
 
 void TablesDialogTest::microIsGreekMuEverywhere() {
-    for (int mode : {kTableConstants, kTablePrefixes}) {
-        TableMode = mode;
-        TFrmConst dialog;
+    for (TableMode mode : {TableMode::Constants, TableMode::Prefixes}) {
+        TFrmConst dialog(mode);
         int mus = 0;
         for (int row = 0; row <= dialog.ConstGrid->rowCount(); ++row)
             for (int column = 0; column < 2; ++column) {
@@ -178,17 +170,17 @@ void TablesDialogTest::microIsGreekMuEverywhere() {
                 QVERIFY2(!text.contains(QChar(0x00B5)), qPrintable(text));  // micro sign
                 mus += text.count(QChar(0x03BC));
             }
-        QCOMPARE(mus, mode == kTablePrefixes ? 1 : 0);
+        QCOMPARE(mus, mode == TableMode::Prefixes ? 1 : 0);
     }
 }
 
 void TablesDialogTest::switchButtonSwapsTablesBothWays() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
     QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
-    QCOMPARE(TableMode, kTablePrefixes);
+    QVERIFY(dialog.Mode() == TableMode::Prefixes);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("접두어 크기"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("상수 테이블"));
     QCOMPARE(dialog.ConstGrid->rowCount(), 17);
@@ -198,7 +190,7 @@ void TablesDialogTest::switchButtonSwapsTablesBothWays() {
     QVERIFY(dialog.isVisible());
 
     QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
-    QCOMPARE(TableMode, kTableConstants);
+    QVERIFY(dialog.Mode() == TableMode::Constants);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("상수 테이블"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("접두어 크기"));
     QCOMPARE(dialog.ConstGrid->rowCount(), 34);
@@ -210,7 +202,7 @@ void TablesDialogTest::switchButtonSwapsTablesBothWays() {
 }
 
 void TablesDialogTest::switchShowsTheNewTableFromItsFirstRow() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTableWidget* grid = dialog.ConstGrid;
@@ -228,29 +220,8 @@ void TablesDialogTest::switchShowsTheNewTableFromItsFirstRow() {
     }
 }
 
-void TablesDialogTest::tableModeOutlivesTheDialog() {
-    {
-        TFrmConst dialog;
-        dialog.BtnTableChangeClick();
-        dialog.BitBtn1Click();
-    }
-    QCOMPARE(TableMode, kTablePrefixes);
-    TFrmConst next;
-    QCOMPARE(next.TableName->text(), QStringLiteral("접두어 크기"));
-}
-
-void TablesDialogTest::unknownModeShowsConstantsAndSwitchesToPrefixes() {
-    TableMode = 7;
-    TFrmConst dialog;
-    QCOMPARE(dialog.TableName->text(), QStringLiteral("상수 테이블"));
-    QCOMPARE(dialog.ConstGrid->rowCount(), 34);
-    dialog.BtnTableChangeClick();
-    QCOMPARE(TableMode, kTablePrefixes);
-    QCOMPARE(dialog.TableName->text(), QStringLiteral("접두어 크기"));
-}
-
 void TablesDialogTest::cellsCannotBeEdited() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTableWidget* grid = dialog.ConstGrid;
@@ -265,7 +236,7 @@ void TablesDialogTest::cellsCannotBeEdited() {
 }
 
 void TablesDialogTest::returnButtonClosesWithAccept() {
-    TFrmConst dialog;
+    TFrmConst dialog(TableMode::Constants);
     QTimer::singleShot(0, dialog.BitBtn1, [&dialog] {
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     });

@@ -196,9 +196,8 @@ void LegibilityTest::paintedGlyphsStayVisible() {
 
 void LegibilityTest::tablesDialogTextsAreReadable() {
     StartPalette();
-    for (int mode : {kTableConstants, kTablePrefixes}) {
-        TableMode = mode;
-        TFrmConst dialog;
+    for (TableMode mode : {TableMode::Constants, TableMode::Prefixes}) {
+        TFrmConst dialog(mode);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget* grid = dialog.ConstGrid;

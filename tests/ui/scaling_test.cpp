@@ -111,15 +111,14 @@ void ScalingTest::mainWindowTextsFit() {
 }
 
 void ScalingTest::tablesDialogTextsFit_data() {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("constants") << kTableConstants;
-    QTest::newRow("prefixes") << kTablePrefixes;
+    QTest::addColumn<bool>("prefixes");
+    QTest::newRow("constants") << false;
+    QTest::newRow("prefixes") << true;
 }
 
 void ScalingTest::tablesDialogTextsFit() {
-    QFETCH(int, mode);
-    TableMode = mode;
-    TFrmConst dialog;
+    QFETCH(bool, prefixes);
+    TFrmConst dialog(prefixes ? TableMode::Prefixes : TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList clipped = ClippedTexts(&dialog);

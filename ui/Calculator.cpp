@@ -37,17 +37,15 @@ QString StartCalculator(const QStringList& programs) {
     return {};
 }
 
-std::unique_ptr<QMessageBox> MakeCalculatorWarning(QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(QStringLiteral("Warning"));
-    box->setText(QStringLiteral("메모리가 부족하거나") + QStringLiteral("\n\n") +
-                 QStringLiteral("계산기파일이 없습니다.."));
-    box->setTextFormat(Qt::PlainText);
-    box->setStandardButtons(QMessageBox::Ok);
+void SetUpCalculatorWarning(QMessageBox& box) {
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Warning"));
+    box.setText(QStringLiteral("메모리가 부족하거나") + QStringLiteral("\n\n") +
+                QStringLiteral("계산기파일이 없습니다.."));
+    box.setTextFormat(Qt::PlainText);
+    box.setStandardButtons(QMessageBox::Ok);
     // Fixed text: a loaded Qt translation would otherwise rename the button.
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    return box;
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
 }
 
 void SetCalculatorWarningRunner(ModalRunner runner) { Runner() = std::move(runner); }
@@ -55,11 +53,13 @@ void SetCalculatorWarningRunner(ModalRunner runner) { Runner() = std::move(runne
 bool LaunchCalculator(QWidget* parent) {
     if (!StartCalculator().isEmpty())
         return true;
-    const auto box = MakeCalculatorWarning(parent);
+    // A stack object: the parent never deletes it, and it is gone when this returns.
+    QMessageBox box(parent);
+    SetUpCalculatorWarning(box);
     if (Runner())
-        Runner()(*box);
+        Runner()(box);
     else
-        box->exec();
+        box.exec();
     return false;
 }
 

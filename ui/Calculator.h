@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QMessageBox;
 class QWidget;
@@ -22,8 +21,9 @@ QStringList CalculatorPrograms();
 /// arguments. Returns the full path of the started program, or an empty string.
 QString StartCalculator(const QStringList& programs = CalculatorPrograms());
 
-/// The warning for a failed launch: warning icon, caption "Warning", one "OK".
-std::unique_ptr<QMessageBox> MakeCalculatorWarning(QWidget* parent);
+/// Makes `box` the warning for a failed launch: warning icon, caption "Warning", the
+/// text, one "OK".
+void SetUpCalculatorWarning(QMessageBox& box);
 
 /// Shows a modal box; replaceable so tests can look at the box without blocking.
 using ModalRunner = std::function<void(QMessageBox&)>;

@@ -302,12 +302,13 @@ void LegibilityTest::warningAndErrorBoxesAreReadable() {
         return areas.size() == 2 ? Unreadable(box, areas) : QStringList{"missing text or button"};
     };
 
-    const auto warning = MakeCalculatorWarning(nullptr);
-    warning->show();
-    QVERIFY(QTest::qWaitForWindowExposed(warning.get()));
+    QMessageBox warning;
+    SetUpCalculatorWarning(warning);
+    warning.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&warning));
     SwitchPalette();
-    QStringList failures = measure(warning.get());
-    warning->close();
+    QStringList failures = measure(&warning);
+    warning.close();
 
     // The real error box is modal: measure and close it from inside its own loop.
     SetErrorReporter({});

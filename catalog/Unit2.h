@@ -5,9 +5,10 @@
 // Data flow: a caller (window or CLI) picks a category, two positions in its entry
 // list and an input text, and calls ConvertText. It chooses UnitXfer (ratio
 // categories) or ParseDecimal + TempCompute (temperature); these compute the value
-// in 80-bit extended precision and FormatResult writes it. Failures are ConversionError exceptions carrying the exact message the
-// user sees. The catalogue is read-only constant data; the caller owns the state
-// (LastInput, LastResult).
+// in 80-bit extended precision and FormatResult writes it. Failures are
+// ConversionError exceptions carrying the exact message the user sees. The
+// catalogue is read-only constant data; the caller owns the state (LastInput,
+// LastResult).
 #pragma once
 
 #include <cstddef>

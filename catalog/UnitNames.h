@@ -15,8 +15,8 @@
 // two different units with the same letters in different case ("mW", "MW") or the
 // name is a single letter ("t", "T"). A prefix letter always keeps its case: a name
 // that is a prefix before another unit's symbol ("mJ", "MN") is never read with
-// that letter in the other case; only K is taken for k (kilo). Names stay constant data; nothing is built at
-// start-up.
+// that letter in the other case; only K is taken for k (kilo). Names stay constant
+// data; nothing is built at start-up.
 #pragma once
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 // highlighted. When nothing matches, the rows are the units of up to three close
 // names (SuggestUnits: "inhc" gives inch). Taking a row (Enter, Shift+Enter or a
 // double click) sends UnitChosen with the unit's category and position and closes the
-// finder; the main window does
-// the rest. The finder never touches the main window's input.
+// finder; the main window does the rest. The finder never touches the main window's
+// input.
 #pragma once
 
 #include "UnitSearch.h"

@@ -6,10 +6,10 @@
 // Data flow: a category button, a list click or Enter in Edit1 runs one handler. The
 // handler reads Edit1's text and the two lists' selected positions, calls the core
 // (ConvertText, which picks the ratio or temperature rule) with the current
-// category, and writes the returned text into Edit2. The
-// window owns the state: CurrentCategory and the core's ConversionState (LastInput,
-// LastResult). Every handler body runs under Guarded(), so a failure abandons the
-// rest of that handler and reaches the application's error report.
+// category, and writes the returned text into Edit2. The window owns the state:
+// CurrentCategory and the core's ConversionState (LastInput, LastResult). Every
+// handler body runs under Guarded(), so a failure abandons the rest of that handler
+// and reaches the application's error report.
 //
 // Activation: Qt's activation event also fires when the user comes back from another
 // program, so the window runs FormActivate itself: once after it is first shown, and

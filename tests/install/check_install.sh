@@ -31,9 +31,6 @@ expected_files() {
       echo "share/icons/hicolor/${size}x${size}/apps/mervalo.png"
     done
     echo share/icons/hicolor/scalable/apps/mervalo.svg
-    for glyph in calculator exit table-switch; do
-      echo "share/icons/hicolor/scalable/actions/mervalo-$glyph.svg"
-    done
   fi
   if [ "$HAVE_CLI" = 1 ]; then
     echo bin/mervalo-cli

@@ -188,11 +188,31 @@ TEST(TempCompute, AllPairsFollowTheFormulas) {
     }
 }
 
+// Multiplying by 9 and then by 0.2 (or by 5 and then by 1/9) rounds twice, and the
+// last bit shows with -p 18 and in LastResult. The expected values were computed apart
+// from this code, in exact rational arithmetic with every step rounded to the 64-bit
+// significand (ties to even). They are one unit in the last place off the extended
+// value nearest to 51.8 (51.79999999999999999931) and to -145/9
+// (-16.11111111111111111188), which x 1.8, x 9/5 or x 5/9 would give.
+struct TwoStepCase {
+    long double input;
+    int from, to;
+    long double expected;
+};
+
+constexpr TwoStepCase kTwoSteps[] = {
+    {11, C, F, 51.80000000000000000278L},
+    {284, K, F, 51.80000000000000000278L},
+    {3, F, C, -16.11111111111111111015L},
+    {463, R, C, -16.11111111111111111015L},
+};
+
 TEST(TempCompute, FactorsAppliedInTwoSteps) {
-    // x 9 then x 0.2 is not the same number as x 1.8 in extended precision.
-    const long double q = 0.1L;
-    EXPECT_EQ(TempValue(q, C, F), q * 9 * 0.2L + 32);
-    EXPECT_EQ(TempValue(q, F, C), (q - 32) * 5 * (1.0L / 9.0L));
+    if constexpr (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "the golden values are 80-bit extended";
+    for (const TwoStepCase& c : kTwoSteps)
+        EXPECT_EQ(TempValue(c.input, c.from, c.to), c.expected)
+            << static_cast<double>(c.input) << " from " << c.from << " to " << c.to;
 }
 
 TEST(TempCompute, OverflowKeepsLastResult) {

@@ -212,16 +212,20 @@ TEST(Definitions, UnitsWithoutOneDefinitionAreTheReasonedOnes) {
     EXPECT_EQ(got, want);
 }
 
+// The expected entries come from the golden DEVIATION texts above, not from
+// Deviation(): no text lies near 5E-8, so three digits decide every entry.
 TEST(Definitions, VisibleDeviationsAreThoseAbove5e8) {
-    std::size_t visible = 0;
-    const auto list = VisibleDeviations();
-    for (int id = 1; id <= kCategoryCount; ++id) {
-        for (int pos = 0; pos < EntryCount(id); ++pos) {
-            const auto d = Deviation(id, pos);
-            if (d && std::fabs(*d) > 5e-8L) ++visible;
-        }
+    std::vector<std::pair<int, int>> want;
+    for (const CategoryDeviations& c : kDeviations) {
+        std::istringstream words{std::string(c.texts)};
+        std::string word;
+        for (int pos = 0; words >> word; ++pos)
+            if (word != "-" && std::fabs(ParseDecimal(word)) > 5e-8L) want.emplace_back(c.id, pos);
     }
-    EXPECT_EQ(list.size(), visible);
+    const auto list = VisibleDeviations();
+    std::vector<std::pair<int, int>> got;
+    for (const EntryRef& e : list) got.emplace_back(e.id, e.pos);
+    EXPECT_EQ(got, want);
     // chain² (−7.5E-8) shows in 7 digits, inch (about 1E-11) does not.
     const auto has = [&](int id, std::string_view label) {
         for (const EntryRef& e : list)

@@ -84,8 +84,9 @@ private slots:
     void exitButtonAndMenuItemCloseWindow_data();
     void exitButtonAndMenuItemCloseWindow();
     void windowHasFixedClientAreaAndCaption();
-    void controlsSitAtTheirGeometry_data();
-    void controlsSitAtTheirGeometry();
+    void controlsSitInTheirParentWithTheirText_data();
+    void controlsSitInTheirParentWithTheirText();
+    void layoutLinesUp();
     void categoryButtonsFormGridWithTagsAndTabOrder();
     void menuHasItemsInOrder();
     void resultDragCarriesText();
@@ -429,58 +430,125 @@ void TForm1Test::windowHasFixedClientAreaAndCaption() {
     QCOMPARE(form->Label4->font().pixelSize(), 27);
 }
 
-void TForm1Test::controlsSitAtTheirGeometry_data() {
+void TForm1Test::controlsSitInTheirParentWithTheirText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, const char* parent, QRect geometry, const char* text = "") {
+    const auto row = [](const char* name, const char* parent, const char* text = "") {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
-                            << geometry << QString::fromUtf8(text);
+                            << QString::fromUtf8(text);
     };
-    row("Bevel3", "ClientArea", {224, 56, 361, 377});
-    row("Panel1", "ClientArea", {232, 120, 345, 305});
-    row("ListBox1", "Panel1", {8, 8, 161, 289});
-    row("ListBox2", "Panel1", {176, 8, 161, 289});
-    row("Panel2", "ClientArea", {232, 64, 345, 49});
-    row("Label1", "Panel2", {8, 8, 69, 13}, "변환전의 값");
-    row("Label2", "Panel2", {176, 8, 69, 13}, "변환후의 값");
-    row("Edit1", "Panel2", {8, 24, 161, 21}, "1");
-    row("Edit2", "Panel2", {176, 24, 161, 21});
-    row("Panel3", "ClientArea", {224, 8, 361, 41});
-    row("BtnExit", "Panel3", {280, 8, 73, 28}, "종료(&X)");
-    row("BitBtn1", "Panel3", {200, 8, 75, 28}, "계산기");
-    row("Panel4", "ClientArea", {8, 8, 209, 41});
-    row("Label4", "Panel4", {24, 8, 161, 27}, "도량형 선택");
-    row("PnlCategory", "ClientArea", {8, 56, 209, 377});
+    row("Bevel3", "ClientArea");
+    row("Panel1", "ClientArea");
+    row("ListBox1", "Panel1");
+    row("ListBox2", "Panel1");
+    row("Panel2", "ClientArea");
+    row("Label1", "Panel2", "변환전의 값");
+    row("Label2", "Panel2", "변환후의 값");
+    row("Edit1", "Panel2", "1");
+    row("Edit2", "Panel2");
+    row("Panel3", "ClientArea");
+    row("Label3", "Panel3", "길이");
+    row("BtnExit", "Panel3", "종료(&X)");
+    row("BitBtn1", "Panel3", "계산기");
+    row("Panel4", "ClientArea");
+    row("Label4", "Panel4", "도량형 선택");
+    row("PnlCategory", "ClientArea");
 }
 
-void TForm1Test::controlsSitAtTheirGeometry() {
+void TForm1Test::controlsSitInTheirParentWithTheirText() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     auto form = StartedForm();
     auto* widget = form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    // Labels may be wider than laid out so that no text is cut.
-    if (qobject_cast<QLabel*>(widget)) {
-        QCOMPARE(widget->pos(), geometry.topLeft());
-        QVERIFY(widget->width() >= geometry.width());
-    } else {
-        QCOMPARE(widget->geometry(), geometry);
-    }
+    QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()),
+             qPrintable(name + QStringLiteral(" reaches outside ") + parent));
     if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), text);
+}
+
+// The layout's rules rather than its pixels: an 8-pixel margin and 7-pixel gaps, two
+// blocks side by side, the right-hand panels inset in the bevel, and the two unit
+// columns lined up from their labels down to their lists. A control moved or resized
+// on its own breaks one of them.
+void TForm1Test::layoutLinesUp() {
+    auto form = StartedForm();
+    const auto at = [&](const char* name) {  // geometry in client-area coordinates
+        const auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        return w ? QRect(w->mapTo(form->ClientArea, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect client = form->ClientArea->rect();
+    const QRect panel4 = at("Panel4"), category = at("PnlCategory"), panel3 = at("Panel3");
+    const QRect bevel = at("Bevel3"), panel2 = at("Panel2"), panel1 = at("Panel1");
+    const int margin = 8, gap = 7;
+
+    // The left block (heading over buttons) and the right one (heading over the bevel).
+    QCOMPARE(panel4.topLeft(), QPoint(margin, margin));
+    QCOMPARE(category.left(), panel4.left());
+    QCOMPARE(category.width(), panel4.width());
+    QCOMPARE(category.top(), panel4.bottom() + 1 + gap);
+    QCOMPARE(panel3.left(), panel4.right() + 1 + gap);
+    QCOMPARE(panel3.top(), panel4.top());
+    QCOMPARE(panel3.height(), panel4.height());
+    QCOMPARE(bevel.left(), panel3.left());
+    QCOMPARE(bevel.width(), panel3.width());
+    QCOMPARE(bevel.top(), category.top());
+    QCOMPARE(bevel.bottom(), category.bottom());
+    QCOMPARE(client.right() - bevel.right(), gap);
+    QVERIFY(client.contains(bevel));
+
+    // Inside the bevel: the fields' panel over the lists' panel, both inset alike.
+    QCOMPARE(panel2.topLeft(), bevel.topLeft() + QPoint(margin, margin));
+    QCOMPARE(panel2.right(), bevel.right() - margin);
+    QCOMPARE(panel1.left(), panel2.left());
+    QCOMPARE(panel1.width(), panel2.width());
+    QCOMPARE(panel1.top(), panel2.bottom() + 1 + gap);
+    QCOMPARE(panel1.bottom(), bevel.bottom() - margin);
+
+    // Two columns: label, field and list of each side share their left edge, and the
+    // fields and lists are all of one width.
+    const QRect label1 = at("Label1"), edit1 = at("Edit1"), list1 = at("ListBox1");
+    const QRect label2 = at("Label2"), edit2 = at("Edit2"), list2 = at("ListBox2");
+    QCOMPARE(label1.left(), list1.left());
+    QCOMPARE(edit1.left(), list1.left());
+    QCOMPARE(label2.left(), list2.left());
+    QCOMPARE(edit2.left(), list2.left());
+    for (const QRect& r : {edit1, edit2, list2}) QCOMPARE(r.width(), list1.width());
+    QCOMPARE(list2.left(), list1.right() + 1 + gap);
+    QCOMPARE(label1.topLeft(), panel2.topLeft() + QPoint(margin, margin));
+    QCOMPARE(label2.top(), label1.top());
+    QVERIFY(edit1.top() > label1.bottom());
+    QCOMPARE(edit2.top(), edit1.top());
+    QCOMPARE(edit2.height(), edit1.height());
+    QCOMPARE(list1.topLeft(), panel1.topLeft() + QPoint(margin, margin));
+    QCOMPARE(list2.right(), panel1.right() - margin);
+    QCOMPARE(list1.bottom(), panel1.bottom() - margin);
+    QCOMPARE(list2.top(), list1.top());
+    QCOMPARE(list2.height(), list1.height());
+
+    // The headings: the buttons at the right of theirs, the title centred in its own.
+    const QRect exit = at("BtnExit"), calculator = at("BitBtn1"), label4 = at("Label4");
+    QCOMPARE(exit.right(), panel3.right() - margin);
+    QCOMPARE(exit.top(), panel3.top() + margin);
+    QCOMPARE(calculator.top(), exit.top());
+    QCOMPARE(calculator.height(), exit.height());
+    QVERIFY(calculator.right() < exit.left());
+    QCOMPARE(label4.center().x(), panel4.center().x());
+
+    // The 15 rows of category buttons fit their panel.
+    const QRect last = at("Button2");
+    QVERIFY(category.contains(last));
 }
 
 void TForm1Test::categoryButtonsFormGridWithTagsAndTabOrder() {
     auto form = StartedForm();
     const QList<QPushButton*> buttons =
         form->PnlCategory->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(buttons.size(), TForm1::kButtonCount);
+    QCOMPARE(buttons.size(), 45);
     const auto expectedRect = [](int index) {
         return QRect(8 + 64 * (index % 3), 8 + 24 * (index / 3), 65, 25);
     };

@@ -13,8 +13,8 @@ if(MERVALO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
                         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    # The sanitizer runtimes cannot go into a static executable: mervalo-cli links
-    # dynamically here (a normal variable overrides the option, CMP0077).
+    # The sanitizer runtimes expect the shared C++ runtime: mervalo-cli links it
+    # here (a normal variable overrides the option, CMP0077).
     set(MERVALO_STATIC_CLI OFF)
   endif()
 endif()

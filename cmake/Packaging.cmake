@@ -8,7 +8,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mervalo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mervalo developers")
-set(CPACK_PACKAGE_CONTACT "Mervalo developers <mervalo@localhost>")
+# The Maintainer field (MERVALO_PACKAGE_CONTACT, set at the top level).
+set(CPACK_PACKAGE_CONTACT "${MERVALO_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Korean-language unit converter")
 # Debian wants the long description wrapped; CPack indents each line.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -22,6 +23,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "accuracy table gives each unit's definition and deviation.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/mervalo/mervalo")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The build keeps its symbols (a Debug build is debugged from the build tree); the
+# package ships the programs stripped, as `cmake --install --strip` does.
 set(CPACK_STRIP_FILES ON)
 # Packages land in the build folder; the name follows Debian's own scheme.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -10,7 +10,7 @@ if(MERVALO_SANITIZE)
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_mervalo_sanitize})
   add_link_options(${_mervalo_sanitize})
-  # The sanitizer runtimes cannot go into a static executable: mervalo-cli links
-  # dynamically here (a normal variable overrides the option, CMP0077).
+  # The sanitizer runtimes expect the shared C++ runtime: mervalo-cli links it
+  # here (a normal variable overrides the option, CMP0077).
   set(MERVALO_STATIC_CLI OFF)
 endif()

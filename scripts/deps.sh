@@ -12,8 +12,9 @@ build_pkgs=(cmake make g++ pkg-config qt6-base-dev libgl-dev fonts-nanum)
 # of mervalo-cli are checked by the shells themselves.
 # weston and qt6-wayland: the window's first paint under a headless Wayland compositor.
 # qt6-base-private-dev: switching Qt's accessibility on to hear a result announced.
+# lintian: Debian's own checks of the package.
 test_pkgs=(libgtest-dev libgmock-dev locales desktop-file-utils appstream groff-base dpkg-dev file
-  fakeroot clang libclang-rt-14-dev zsh fish weston qt6-wayland qt6-base-private-dev)
+  fakeroot clang libclang-rt-14-dev zsh fish weston qt6-wayland qt6-base-private-dev lintian)
 # valgrind: bench/startup/instructions.sh counts start-up's instructions.
 bench_pkgs=(libbenchmark-dev units hyperfine valgrind)
 

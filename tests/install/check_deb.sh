@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Debian package: built by cpack from the build tree, it must carry the same
-# files as `cmake --install` (moved to /usr), name its dependencies, and install and
-# purge cleanly. The install goes into a private root with its own dpkg database,
+# files as `cmake --install` (moved to /usr), name its dependencies, pass lintian
+# (where it is installed), and install and purge cleanly. The install goes into a private root with its own dpkg database,
 # so the machine's packages are never touched.
 # Usage: check_deb.sh BUILD_DIR WORK_DIR VERSION PREFIX
-# (PREFIX holds the install tree; HAVE_GUI and HAVE_CLI in the environment).
+# (PREFIX holds the install tree; HAVE_GUI, HAVE_CLI and MERVALO_PACKAGE_CONTACT,
+# the configured Maintainer, in the environment).
 set -uo pipefail
 build=$1 work=$2 version=$3 prefix=$4
 [ "$HAVE_GUI" = 1 ] || [ "$HAVE_CLI" = 1 ] || { echo "skipped: no program is built"; exit 77; }
@@ -33,14 +34,15 @@ Package|is|mervalo
 Version|is|$version
 Architecture|is|amd64
 Section|is|utils
-Maintainer|has|Mervalo developers <
+Maintainer|is|$MERVALO_PACKAGE_CONTACT
 FIELDS
-# A dynamically linked program needs the C and C++ runtimes named (mervalo-cli may
-# be linked statically and need nothing).
+# Each shared library a program loads is named by its package (mervalo-cli carries
+# its own C++ runtime and needs only the C library).
 for program in "$prefix"/bin/*; do
-  readelf -d "$program" 2>/dev/null | grep -q NEEDED || continue
-  for want in libc6 libstdc++6; do
-    field Depends | grep -qF -- "$want" || fail "Depends lacks $want for ${program##*/}"
+  needed=$(readelf -d "$program" 2>/dev/null | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  for pair in libc.so.6:libc6 libstdc++.so.6:libstdc++6 libgcc_s.so.1:libgcc-s1; do
+    grep -qxF "${pair%%:*}" <<<"$needed" || continue
+    field Depends | grep -qF -- "${pair#*:}" || fail "Depends lacks ${pair#*:} for ${program##*/}"
   done
 done
 if [ "$HAVE_GUI" = 1 ]; then
@@ -51,6 +53,40 @@ if [ "$HAVE_GUI" = 1 ]; then
   field Recommends | grep -qw -- qt6-wayland || fail "Recommends lacks qt6-wayland"
 else
   field Depends | grep -q 'qt6\|fonts-' && fail "Depends names the window's libraries without the window"
+fi
+
+# The packaged programs are position-independent executables that load the shared
+# C library (address space layout randomisation, and the C library's fixes reach
+# them), and stripped.
+unpacked=$work/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+for program in "$unpacked"/usr/bin/*; do
+  name=${program##*/}
+  type=$(readelf -h "$program" | sed -n 's/^ *Type: *\([A-Z]*\).*/\1/p')
+  [ "$type" = DYN ] || fail "$name is ELF type '$type', not DYN (position-independent)"
+  readelf -lW "$program" | grep -q 'Requesting program interpreter' ||
+    fail "$name is statically linked"
+  readelf -SW "$program" | grep -qE ' \.(symtab|debug_info) ' && fail "$name is not stripped"
+done
+
+# The changelog's latest entry is this version.
+changelog=$unpacked/usr/share/doc/mervalo/changelog.gz
+if [ -f "$changelog" ]; then
+  top=$(gzip -dc "$changelog" | head -1)
+  [[ $top == "mervalo ($version) "* ]] || fail "changelog starts with '$top', not version $version"
+else
+  fail "no /usr/share/doc/mervalo/changelog.gz"
+fi
+grep -qE '^Copyright: [0-9]{4}' "$unpacked/usr/share/doc/mervalo/copyright" ||
+  fail "copyright file has no 'Copyright: YEAR holder' line"
+
+# Debian's own checker: no error and no warning (informational tags may stay).
+if command -v lintian >/dev/null; then
+  lintian --info "$deb" >"$work/lintian.log" 2>&1
+  grep -E '^[EW]: ' "$work/lintian.log" &&
+    fail "lintian reports errors or warnings (all of it in $work/lintian.log)"
+else
+  echo "lintian not installed (bash scripts/deps.sh test installs it): its checks are left out"
 fi
 
 # The same files as the install tree, under /usr.

@@ -21,6 +21,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 # help folder holds beside mervalo.html (pictures, style) is the help's own business.
 expected_files() {
   echo share/doc/mervalo/copyright
+  echo share/doc/mervalo/changelog.gz
   if [ "$HAVE_GUI" = 1 ]; then
     echo bin/mervalo
     echo share/applications/mervalo.desktop

@@ -3,6 +3,7 @@
 // built from both (CLI column, tooltip).
 #include "Definitions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -50,19 +51,31 @@ long double BaseSize(int id) {
     throw std::logic_error("category " + std::to_string(id) + " has no defined base unit");
 }
 
-// |value| with `significant` digits as a plain decimal (no exponent), without a sign.
+// |value| with `significant` (1..18) digits as a plain decimal (no exponent), without
+// a sign; "INF" or "NAN" as FormatResult writes them for a value that is not finite.
 std::string PlainDigits(long double value, int significant, std::string_view sep) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return "INF";
+    significant = std::clamp(significant, 1, 18);
     // to_chars, unlike printf, ignores the process locale: its point is always '.'.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                    std::chars_format::scientific, significant - 1);
-    *res.ptr = '\0';
-    // buf is "d.ddde±xx": collect the digits and the exponent.
+    if (res.ec != std::errc()) throw std::logic_error("PlainDigits: no room for the digits");
+    // buf holds "d.ddde±xx" up to res.ptr: collect the digits and the exponent.
+    const std::string_view written(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = written.find('e');
+    if (e == std::string_view::npos || e + 1 == written.size())
+        throw std::logic_error("PlainDigits: no exponent in '" + std::string(written) + "'");
+    std::string_view expText = written.substr(e + 1);
+    if (expText.front() == '+') expText.remove_prefix(1);
+    int exp = 0;
+    const auto expRes = std::from_chars(expText.data(), expText.data() + expText.size(), exp);
+    if (expRes.ec != std::errc() || expRes.ptr != expText.data() + expText.size())
+        throw std::logic_error("PlainDigits: no exponent in '" + std::string(written) + "'");
     std::string digits;
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
-    const int exp = std::atoi(p + 1);
+    for (char ch : written.substr(0, e))
+        if (ch != '.') digits += ch;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out;
@@ -115,11 +128,14 @@ long double EvaluateExact(std::string_view exact) {
                 operand = std::numbers::pi_v<long double>;
                 rest.remove_prefix(kPi.size());
             } else {
+                // from_chars also reads "inf", "nan" and a sign; a decimal starts with a
+                // digit or its point.
+                const char first = rest.front();
+                if (!((first >= '0' && first <= '9') || first == '.')) throw bad();
                 // from_chars reads the C locale's format whatever the process locale is.
                 const auto res = std::from_chars(rest.data(), rest.data() + rest.size(), operand,
                                                  std::chars_format::general);
-                if (res.ec != std::errc() || rest.front() == '-' || rest.front() == '+')
-                    throw bad();
+                if (res.ec != std::errc()) throw bad();
                 rest.remove_prefix(static_cast<std::size_t>(res.ptr - rest.data()));
             }
             value = divide ? value / operand : value * operand;
@@ -136,7 +152,8 @@ long double EvaluateExact(std::string_view exact) {
             throw bad();
         }
     }
-    if (expectOperand) throw bad();
+    // "1/0" or a product past the range is no size either.
+    if (expectOperand || !std::isfinite(value) || value == 0.0L) throw bad();
     return value;
 }
 

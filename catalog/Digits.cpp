@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace mervalo {
 
@@ -255,11 +256,16 @@ Quotient ScaleDown(Binary b, int k) {
 }  // namespace
 
 Decimal18 ToDecimal18(long double value) {
+    // Zero has no leading digit and infinity or NaN no digits at all: the search for
+    // the scale below would never end, and the multi-word products would overrun.
+    if (!(value > 0.0L) || std::isinf(value))
+        throw std::domain_error("ToDecimal18 takes a finite value above zero");
     const Binary b = Decode(value);
     // 2^top <= value < 2^(top+1); the decimal exponent follows within one.
     const int top = 63 - std::countl_zero(b.m) + b.q;
     int k = static_cast<int>(std::floor(top * 0.30102999566398119521)) - 17;
-    for (;;) {
+    // The first scale is off by at most one, so a few passes always settle it.
+    for (int pass = 0; pass < 4; ++pass) {
         const Quotient r = k > 0 ? ScaleDown(b, k) : ScaleUp(b, -k);
         if (r.d >= kTen18) {
             ++k;
@@ -278,6 +284,7 @@ Decimal18 ToDecimal18(long double value) {
         }
         return {d, exponent};
     }
+    throw std::logic_error("ToDecimal18: no scale gives 18 digits");
 }
 
 }  // namespace mervalo

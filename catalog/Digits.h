@@ -16,7 +16,8 @@ struct Decimal18 {
 };
 
 /// The 18 significant digits of `value` (finite, > 0, denormals included), correctly
-/// rounded from the exact binary value, ties to even digit.
+/// rounded from the exact binary value, ties to even digit. Any other value (zero,
+/// negative, infinite, NaN) throws std::domain_error.
 Decimal18 ToDecimal18(long double value);
 
 }  // namespace mervalo

@@ -102,24 +102,30 @@ std::string FormatResult(long double y, std::string_view sep = ".", int digits =
 std::string WithDecimalSeparator(std::string_view text, std::string_view sep);
 
 /// Ratio conversion of `input` from position `from` to position `to` of `entries`.
-/// Empty input gives "" and changes nothing. Parse failure changes nothing; on
-/// overflow LastInput is already stored and "Floating point overflow" is thrown.
+/// A position outside `entries` throws std::out_of_range, whatever the input; an
+/// entry without a positive finite factor throws std::invalid_argument. Empty input
+/// gives "" and changes nothing. Parse failure changes nothing; on overflow LastInput
+/// is already stored and "Floating point overflow" is thrown.
 std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
                      std::string_view input, ConversionState& state,
                      std::string_view sep = ".", int digits = 7);
 
 /// Temperature conversion of state.LastInput between the four scales (positions 0..3:
-/// Celsius, Fahrenheit, kelvin, Rankine); sets LastResult and returns its text.
+/// Celsius, Fahrenheit, kelvin, Rankine); sets LastResult and returns its text. Throws
+/// as TempValue does, leaving the state as it was.
 std::string TempCompute(int from, int to, ConversionState& state,
                         std::string_view sep = ".", int digits = 7);
 
-/// The same temperature formulas on a plain value (no state); throws on overflow.
+/// The same temperature formulas on a plain value (no state). A position outside
+/// 0..3 throws std::out_of_range, a value that is not finite std::invalid_argument,
+/// an infinite result "Floating point overflow".
 long double TempValue(long double q, int from, int to);
 
 /// The one way to convert a text: what the window's result field shows for `input`
 /// converted from position `from` to `to` of `category`. Ratio categories go through
-/// UnitXfer; temperature reads the input into LastInput and runs TempCompute. Empty
-/// input gives "" in both and changes nothing. Throws as those rules do.
+/// UnitXfer; temperature reads the input into LastInput and runs TempCompute. Both
+/// check the positions against the category first (std::out_of_range). Empty input
+/// gives "" in both and changes nothing. Throws as those rules do.
 std::string ConvertText(const QuantityCategory& category, int from, int to,
                         std::string_view input, ConversionState& state,
                         std::string_view sep = ".", int digits = 7);

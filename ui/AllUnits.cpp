@@ -31,6 +31,8 @@ TAllUnits::TAllUnits(QWidget* parent)
 
     AllUnitsHeading = new QLabel(this);
     AllUnitsHeading->setObjectName(QStringLiteral("AllUnitsHeading"));
+    // It echoes the typed input: "<img src=...>" must show as typed, never load a file.
+    AllUnitsHeading->setTextFormat(Qt::PlainText);
     // A long input must not widen the window: the heading takes the width it is given.
     AllUnitsHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 

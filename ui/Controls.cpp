@@ -101,9 +101,19 @@ QMimeData* ResultDragData(const QString& text) {
 }
 
 ResultEdit::ResultEdit(QWidget* parent) : QLineEdit(parent) {
+    // Only conversions write here, so what is copied or dragged is always a result.
+    setReadOnly(true);
     setAcceptDrops(false);
     // A click starts the drag; the keyboard reaches the field through Tab.
     setFocusPolicy(Qt::TabFocus);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != shown_) QLineEdit::setText(shown_);
+    });
+}
+
+void ResultEdit::setText(const QString& text) {
+    shown_ = text;
+    QLineEdit::setText(text);
 }
 
 void ResultEdit::mousePressEvent(QMouseEvent* event) {
@@ -118,6 +128,11 @@ void ResultEdit::mousePressEvent(QMouseEvent* event) {
     drag->setMimeData(ResultDragData(value));
     // Nothing in Mervalo accepts drops, so over its own window the cursor says no-drop.
     drag->exec(Qt::CopyAction);
+}
+
+void ResultEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // QLineEdit lets a committed composition replace even a read-only text.
+    event->ignore();
 }
 
 }  // namespace mervalo

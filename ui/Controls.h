@@ -3,7 +3,7 @@
 // UnitListBox, a unit list that always keeps exactly one selected row and signals
 // a user's click or Enter apart from a selection made with the keyboard (never a
 // change made by code), and ResultEdit,
-// the result field whose mouse press starts a drag of its text.
+// the read-only result field whose mouse press starts a drag of its text.
 #pragma once
 
 #include <QLineEdit>
@@ -50,12 +50,19 @@ private:
 /// on an editor or a spreadsheet inserts the number. The caller owns the result.
 QMimeData* ResultDragData(const QString& text);
 
-/// The result field: a left mouse press starts a drag of its text instead of placing
-/// the caret; the keyboard (Tab, selection keys, Ctrl+C) still reaches the text.
+/// The result field: read-only, so it only ever holds what its owner wrote. A left
+/// mouse press starts a drag of its text instead of placing the caret; the keyboard
+/// (Tab, selection keys, Ctrl+C) still reaches the text.
 class ResultEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit ResultEdit(QWidget* parent = nullptr);
+
+public slots:
+    /// Shows `text`. These hide QLineEdit's own: a change made through the base class,
+    /// as an assistive technology's edit is, even of a read-only field, is undone.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
 
 signals:
     /// A drag of `text` is about to start (before the drag's own event loop runs).
@@ -63,6 +70,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    QString shown_;
 };
 
 }  // namespace mervalo

@@ -53,6 +53,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -179,6 +181,9 @@ void TForm1::CreateControls() {
         edit->setTextMargins(0, 0, 0, 0);
         PresetKoreanInput(edit);
     }
+    // The result field takes no text, so it keeps the Korean locale without an input
+    // method (Qt leaves one off for a read-only field).
+    Edit2->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Panel3 = MakePanel(ClientArea, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
     Label3 = MakeLabel(Panel3, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
@@ -296,6 +301,9 @@ int TForm1::RunModal(QDialog& dialog) {
     const int result = dialog.exec();
     activateWindow();
     FormActivate();
+    // The input reads "1" now: the result beside it must be that of "1", not of the
+    // input before the dialog.
+    Guarded([this] { ConvertSelection(); });
     return result;
 }
 
@@ -338,7 +346,7 @@ void TForm1::FormCreate() {
         const QuantityCategory& length = Category(1);
         ListBoxInit(length, CategoryButton(1)->text());
         CurrentCategory = 1;
-        Edit2->setText(Converted(0, 0));
+        ShowConversion(0, 0);
     });
 }
 
@@ -375,7 +383,7 @@ void TForm1::OneOfButtonClick(QObject* sender) {
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
         ListBoxInit(category, CategoryButton(id)->text());
-        Edit2->setText(Converted(0, 0));
+        ShowConversion(0, 0);
         // Of the ratio categories only the last five (magnetic field to absorbed dose)
         // hand the focus to the input; temperature does whenever there is an input.
         if (category.kind == CategoryKind::Ratio ? id >= 39 : !Edit1->text().isEmpty())
@@ -494,7 +502,18 @@ void TForm1::Recompute() {
 }
 
 void TForm1::ConvertSelection() {
-    Edit2->setText(Converted(ListBox1->SelectedPosition(), ListBox2->SelectedPosition()));
+    ShowConversion(ListBox1->SelectedPosition(), ListBox2->SelectedPosition());
+}
+
+void TForm1::ShowConversion(int from, int to) {
+    try {
+        Edit2->setText(Converted(from, to));
+    } catch (...) {
+        // A failed conversion leaves no result at all: an earlier one beside this input
+        // or these units would be a wrong equation.
+        Edit2->clear();
+        throw;
+    }
 }
 
 void TForm1::FocusInput() {

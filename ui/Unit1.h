@@ -6,7 +6,10 @@
 // Data flow: a category button, a list click or Enter in Edit1 runs one handler. The
 // handler reads Edit1's text and the two lists' selected positions, calls the core
 // (ConvertText, which picks the ratio or temperature rule) with the current
-// category, and writes the returned text into Edit2. The window owns the state:
+// category, and writes the returned text into Edit2, or empties Edit2 when the
+// conversion fails, so the read-only result field never shows a number beside units
+// or an input it was not computed from (only while the user is typing may it still
+// hold the result of the input last converted). The window owns the state:
 // CurrentCategory and the core's ConversionState (LastInput, LastResult). Every
 // handler body runs under Guarded(), so a failure abandons the rest of that handler
 // and reaches the application's error report.
@@ -52,7 +55,8 @@ public:
 
     /// Runs one of this window's own modal dialogs (created with this window as
     /// parent) and, when it closes, re-activates the window and runs FormActivate,
-    /// so the input field reads "1" again with the focus. Returns exec()'s result.
+    /// so the input field reads "1" again with the focus, then converts that "1" with
+    /// the selected units. Returns exec()'s result.
     int RunModal(QDialog& dialog);
 
     /// The category button with tag `id` (1..43).
@@ -162,6 +166,9 @@ private:
     void Recompute();
     // Recompute's conversion of the two selections, without the focus step.
     void ConvertSelection();
+    // Writes the conversion between two positions into Edit2; a failure empties Edit2
+    // and is rethrown for the handler's guard to report.
+    void ShowConversion(int from, int to);
     // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.
     void FocusInput();
     std::string InputText() const;

@@ -2,6 +2,7 @@
 // The definitions beside the catalogue: they line up with it, every deviation is the
 // one the data gives, and the texts built from them read as intended.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -256,6 +257,9 @@ const TextCase kTexts[] = {
     {"LargeDeviation", 0.800002L, ".", "0.8"},
     {"AboveOne", 12.34L, ".", "12.3"},
     {"CommaSeparator", 2.824963e-4L, ",", "0,000282"},
+    {"InfinityIsNamed", std::numeric_limits<long double>::infinity(), ".", "INF"},
+    {"NegativeInfinityIsNamed", -std::numeric_limits<long double>::infinity(), ".", "-INF"},
+    {"NotANumberIsNamed", std::numeric_limits<long double>::quiet_NaN(), ".", "NAN"},
 };
 
 class DeviationTextTest : public testing::TestWithParam<TextCase> {};
@@ -315,7 +319,8 @@ void PrintTo(const BadExact& c, std::ostream* os) { *os << c.name; }
 constexpr BadExact kBad[] = {
     {"Empty", ""},       {"TrailingOperator", "1×"}, {"LeadingOperator", "/3"},
     {"Word", "abc"},     {"SignedNumber", "-1"},     {"TwoOperators", "1//3"},
-    {"Blank", "1 / 3"},
+    {"Blank", "1 / 3"},    {"Infinity", "inf"},        {"NotANumber", "nan"},
+    {"DivisionByZero", "1/0"}, {"PastTheRange", "1E4000×1E4000"},
 };
 
 class EvaluateExactTest : public testing::TestWithParam<BadExact> {};

@@ -71,7 +71,10 @@ inline void BlankTexts(QWidget* window) {
         if (!label->text().isEmpty()) label->setText(QString());
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         button->setText(QString());
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) edit->setText(QString());
+    // Through the meta-object, so a field's own setText is called: the result field
+    // undoes a change made behind its back.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        QMetaObject::invokeMethod(edit, "setText", Q_ARG(QString, QString()));
     for (QMenuBar* bar : window->findChildren<QMenuBar*>())
         for (QAction* action : bar->actions()) action->setText(QString());
     for (QListWidget* list : window->findChildren<QListWidget*>())

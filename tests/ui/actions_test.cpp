@@ -95,10 +95,11 @@ private slots:
 
     void swapThereAndBack_data();
     void swapThereAndBack();
-    void swapWithBadInputReportsOnceAndKeepsResult();
+    void swapWithBadInputReportsOnceAndEmptiesResult();
 
     void copyPutsResultOnClipboard();
     void copyWithEmptyResultDoesNothing();
+    void copyTakesTheComputedResultWhateverIsTypedInTheField();
 
     void finderRanksExactThenPrefixThenContains();
     void finderListsEveryUnitWhoseLabelMatches();
@@ -269,7 +270,7 @@ void ActionsTest::swapThereAndBack() {
     QVERIFY(reports_.isEmpty());
 }
 
-void ActionsTest::swapWithBadInputReportsOnceAndKeepsResult() {
+void ActionsTest::swapWithBadInputReportsOnceAndEmptiesResult() {
     auto form = StartedForm();
     ClickRow(form->ListBox1, 4);
     ClickRow(form->ListBox2, 6);
@@ -279,7 +280,7 @@ void ActionsTest::swapWithBadInputReportsOnceAndKeepsResult() {
     QCOMPARE(reports_, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
     QCOMPARE(form->ListBox1->SelectedPosition(), 6);
     QCOMPARE(form->ListBox2->SelectedPosition(), 4);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->Edit2->text(), QString());
     QCOMPARE(form->Edit1->text(), QStringLiteral("abc"));
     QCOMPARE(form->LastInput(), 1.0L);
 }
@@ -297,6 +298,24 @@ void ActionsTest::copyPutsResultOnClipboard() {
     // Nothing else moves.
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
     QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QVERIFY(reports_.isEmpty());
+}
+
+// The result field takes no typing, so the copy is the conversion's (the user tried
+// "99999" in the field, then Ctrl+Shift+C there).
+void ActionsTest::copyTakesTheComputedResultWhateverIsTypedInTheField() {
+    auto form = StartedForm();
+    ClickRow(form->ListBox1, 4);
+    ClickRow(form->ListBox2, 6);
+    form->Edit2->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit2));
+    form->Edit2->selectAll();
+    QTest::keyClicks(form->Edit2, QStringLiteral("99999"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("39.37008"));
     QVERIFY(reports_.isEmpty());
 }
 
@@ -513,10 +532,11 @@ void ActionsTest::finderWithBadInputReportsOnce() {
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     QCOMPARE(reports_, QStringList{QStringLiteral("'x1' is not a valid floating point value.")});
-    // The switch is done, the earlier result stays, as after a category button.
+    // The switch is done and, as after a category button, no result is left beside it.
+    QVERIFY(!before.isEmpty());
     QCOMPARE(form->CurrentCategory, 12);
     QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(12, "psi"));
-    QCOMPARE(form->Edit2->text(), before);
+    QCOMPARE(form->Edit2->text(), QString());
     QCOMPARE(form->Edit1->text(), QStringLiteral("x1"));
     QVERIFY(!finder->isVisible());
 }
@@ -580,10 +600,9 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
     const QStringList values = Column(grid, 1);
     for (int target = 0; target < EntryCount(id); ++target) {
         reports_.clear();
-        const QString before = form->Edit2->text();
         ClickRow(form->ListBox2, target);
         const QString shown = reports_.isEmpty() ? form->Edit2->text() : reports_.first();
-        if (!reports_.isEmpty()) QCOMPARE(form->Edit2->text(), before);
+        if (!reports_.isEmpty()) QCOMPARE(form->Edit2->text(), QString());
         QCOMPARE(values.at(target), shown);
         QCOMPARE(Column(grid, 1), values);  // a new target changes no row
     }

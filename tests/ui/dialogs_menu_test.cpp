@@ -166,10 +166,11 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QCOMPARE(shownOffer, offer);
     QCOMPARE(shownRows, rows);
     QCOMPARE(owner, static_cast<QWidget*>(form.get()));
-    // Destroyed on return; the window's activation put "1" back, the result stays.
+    // Destroyed on return; the window's activation put "1" back, and the result is
+    // that of "1" (nm to nm), not of the 5 converted before.
     QVERIFY(form->findChildren<TFrmConst*>().isEmpty());
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
     QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
 }
@@ -218,7 +219,7 @@ void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
     QVERIFY(windowBlocked);
     QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));  // converted from the "1"
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
 }
 

@@ -7,11 +7,15 @@
 #include "StartedForm.h"
 #include "Unit1.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -69,10 +73,10 @@ private slots:
     void hangulTypedInListSelectsAndConverts();
     void listsNeverLoseTheirSelection();
     void temperatureButtonRightAfterStartShowsInput();
-    void unreadableInputIsReportedAndKeepsResult_data();
-    void unreadableInputIsReportedAndKeepsResult();
+    void unreadableInputIsReportedAndEmptiesResult_data();
+    void unreadableInputIsReportedAndEmptiesResult();
     void inputWithNulIsReportedWhole();
-    void overflowIsReportedAndKeepsResult();
+    void overflowIsReportedAndEmptiesResult();
     void pressureShowsItsEntriesWithAtmSelected();
     void categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data();
     void categoryButtonMovesFocusOnlyForLastFiveAndTemperature();
@@ -80,7 +84,7 @@ private slots:
     void emptyInputEmptiesResult_data();
     void emptyInputEmptiesResult();
     void everyCategoryFillsBothListsWithOneSelection();
-    void dialogClosingRestoresInputButKeepsResult();
+    void dialogClosingRestoresInputAndConvertsIt();
     void exitButtonAndMenuItemCloseWindow_data();
     void exitButtonAndMenuItemCloseWindow();
     void windowHasFixedClientAreaAndCaption();
@@ -91,6 +95,8 @@ private slots:
     void menuHasItemsInOrder();
     void resultDragCarriesText();
     void pressOnResultStartsDragWithoutTakingFocus();
+    void resultFieldTakesNoTextButGivesItsOwn_data();
+    void resultFieldTakesNoTextButGivesItsOwn();
     void noControlAcceptsDrops();
     void koreanInputPresetOnListsAndFields();
     void listFontCoversEveryLabel();
@@ -228,35 +234,52 @@ void TForm1Test::temperatureButtonRightAfterStartShowsInput() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::unreadableInputIsReportedAndKeepsResult_data() {
-    QTest::addColumn<int>("button");  // 0: press Enter instead
+void TForm1Test::unreadableInputIsReportedAndEmptiesResult_data() {
+    QTest::addColumn<int>("button");  // 0: press Enter instead; -1: click a row of the right list
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("Enter") << 0 << "길이";
-    QTest::newRow("area button") << 2 << "면적";
-    QTest::newRow("temperature button") << int(kTemperatureCategory) << "온도";
+    QTest::newRow("Enter") << 0 << "abc" << "길이";
+    QTest::newRow("list click") << -1 << "abc" << "길이";
+    QTest::newRow("area button") << 2 << "abc" << "면적";
+    QTest::newRow("temperature button") << int(kTemperatureCategory) << "abc" << "온도";
+    QTest::newRow("temperature button, other separator")
+        << int(kTemperatureCategory) << (QLocale().decimalPoint() == u"." ? "1,5" : "1.5") << "온도";
 }
 
-void TForm1Test::unreadableInputIsReportedAndKeepsResult() {
+// The earlier result would sit beside an input it was not computed from (and, after
+// a category button, beside units of another category): the field is emptied instead.
+void TForm1Test::unreadableInputIsReportedAndEmptiesResult() {
     QFETCH(int, button);
+    QFETCH(QString, input);
     QFETCH(QString, heading);
     auto form = StartedForm();
     form->ListBox1->setCurrentRow(4);
     form->ListBox2->setCurrentRow(6);
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
-    TypeInput(*form, QStringLiteral("abc"));
+    TypeInput(*form, input);
     if (button == 0)
         QTest::keyClick(form->Edit1, Qt::Key_Return);
+    else if (button < 0)
+        ClickRow(form->ListBox2, 7);
     else
         QTest::mouseClick(form->CategoryButton(button), Qt::LeftButton);
-    QCOMPARE(reports_, QStringList{"'abc' is not a valid floating point value."});
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("abc"));
+    QCOMPARE(reports_, QStringList{u'\'' + input + QStringLiteral("' is not a valid floating point value.")});
+    QCOMPARE(form->Edit2->text(), QString());
+    QCOMPARE(form->Edit1->text(), input);
     QCOMPARE(form->Label3->text(), heading);
-    QCOMPARE(form->CurrentCategory, button == 0 ? 1 : button);
+    QCOMPARE(form->CurrentCategory, button <= 0 ? 1 : button);
     QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(form->CurrentCategory));
     QCOMPARE(form->LastInput(), 1.0L);
     if (button == 0) QVERIFY(!form->Edit1->hasSelectedText());  // the select-all did not run
+    // The next good input converts as ever.
+    TypeInput(*form, QStringLiteral("1"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->Edit2->text(),
+             QString::fromStdString(ConvertText(Category(form->CurrentCategory),
+                                                form->ListBox1->SelectedPosition(),
+                                                form->ListBox2->SelectedPosition(), "1", form->State)));
+    QCOMPARE(reports_.size(), 1);
 }
 
 void TForm1Test::inputWithNulIsReportedWhole() {
@@ -268,7 +291,7 @@ void TForm1Test::inputWithNulIsReportedWhole() {
     QCOMPARE(reports_.first(), u'\'' + input + QStringLiteral("' is not a valid floating point value."));
 }
 
-void TForm1Test::overflowIsReportedAndKeepsResult() {
+void TForm1Test::overflowIsReportedAndEmptiesResult() {
     auto form = StartedForm();
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
@@ -277,7 +300,7 @@ void TForm1Test::overflowIsReportedAndKeepsResult() {
     TypeInput(*form, QStringLiteral("1E4930"));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QCOMPARE(reports_, QStringList{"Floating point overflow."});
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QString());
     QCOMPARE(form->LastInput(), 1E4930L);
     // The window carries on.
     TypeInput(*form, QStringLiteral("1"));
@@ -380,11 +403,17 @@ void TForm1Test::everyCategoryFillsBothListsWithOneSelection() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::dialogClosingRestoresInputButKeepsResult() {
+// The input reads "1" again; the result beside it is that of "1" in the same units,
+// never the earlier input's (7 psi is 482.633 mbar, 1 psi 68.94757).
+void TForm1Test::dialogClosingRestoresInputAndConvertsIt() {
     auto form = StartedForm();
-    TypeInput(*form, QStringLiteral("5"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
+    const QStringList labels = CatalogueLabels(12);
+    ClickRow(form->ListBox1, static_cast<int>(labels.indexOf(QStringLiteral("psi"))));
+    ClickRow(form->ListBox2, static_cast<int>(labels.indexOf(QStringLiteral("mbar"))));
+    TypeInput(*form, QStringLiteral("7"));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("482.633"));
     QDialog dialog(form.get());
     QTimer::singleShot(0, &dialog, &QDialog::accept);
     QTimer::singleShot(10000, &dialog, &QDialog::reject);  // never leave it open
@@ -392,7 +421,9 @@ void TForm1Test::dialogClosingRestoresInputButKeepsResult() {
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
     QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("68.94757"));
+    QCOMPARE(form->LastInput(), 1.0L);
+    QVERIFY(reports_.isEmpty());
 }
 
 void TForm1Test::exitButtonAndMenuItemCloseWindow_data() {
@@ -625,7 +656,68 @@ void TForm1Test::pressOnResultStartsDragWithoutTakingFocus() {
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
     // The keyboard still reaches the result.
     QVERIFY(form->Edit2->focusPolicy() & Qt::TabFocus);
-    QVERIFY(!form->Edit2->isReadOnly());
+}
+
+void TForm1Test::resultFieldTakesNoTextButGivesItsOwn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("composed") << "composed";
+    QTest::newRow("pasted") << "pasted";
+    QTest::newRow("erased") << "erased";
+    QTest::newRow("cut") << "cut";
+    QTest::newRow("undone") << "undone";
+    QTest::newRow("set by a screen reader") << "accessible";
+}
+
+// Edit2 holds only what a conversion wrote: nothing the user does in it changes it,
+// while Tab, selecting and the keyboard's copy still work there.
+void TForm1Test::resultFieldTakesNoTextButGivesItsOwn() {
+    QFETCH(QString, how);
+    auto form = StartedForm();
+    form->ListBox1->setCurrentRow(4);
+    form->ListBox2->setCurrentRow(6);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    const QString result = form->Edit2->text();
+    QCOMPARE(result, QStringLiteral("39.37008"));
+    QTest::keyClick(form->Edit1, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit2));
+    QVERIFY(form->Edit2->isReadOnly());
+
+    QTest::keyClick(form->Edit2, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(form->Edit2->selectedText(), result);
+    if (how == u"typed") {
+        QTest::keyClicks(form->Edit2, QStringLiteral("99999"));
+    } else if (how == u"composed") {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("일"));
+        QApplication::sendEvent(form->Edit2, &commit);
+    } else if (how == u"pasted") {
+        QGuiApplication::clipboard()->setText(QStringLiteral("99999"));
+        QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == u"erased") {
+        QTest::keyClick(form->Edit2, Qt::Key_Backspace);
+        QTest::keyClick(form->Edit2, Qt::Key_Delete);
+    } else if (how == u"cut") {
+        QTest::keyClick(form->Edit2, Qt::Key_X, Qt::ControlModifier);
+    } else if (how == u"accessible") {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->Edit2);
+        QVERIFY(field->state().readOnly);
+        field->setText(QAccessible::Value, QStringLiteral("99999"));
+        if (QAccessibleEditableTextInterface* text = field->editableTextInterface()) {
+            text->insertText(0, QStringLiteral("9"));
+            text->deleteText(0, 2);
+        }
+    } else {
+        QTest::keyClick(form->Edit2, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(form->Edit2->text(), result);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form->Edit2->selectAll();
+    QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
+    QVERIFY(reports_.isEmpty());
 }
 
 void TForm1Test::noControlAcceptsDrops() {
@@ -638,7 +730,8 @@ void TForm1Test::koreanInputPresetOnListsAndFields() {
     auto form = StartedForm();
     for (QWidget* w : {static_cast<QWidget*>(form->ListBox1), static_cast<QWidget*>(form->ListBox2),
                        static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit2)}) {
-        QVERIFY(w->testAttribute(Qt::WA_InputMethodEnabled));
+        // The read-only result field takes no text, composed or not.
+        QCOMPARE(w->testAttribute(Qt::WA_InputMethodEnabled), w != form->Edit2);
         QCOMPARE(w->locale().language(), QLocale::Korean);
     }
 }

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: MIT
 // Hostile input through the main window: texts typed, composed by the input method
 // or pasted into Edit1, then Enter. Each gives its exact result or its exact error
-// report, the result field keeps its text after a failure, and the window converts
-// normally afterwards. The real message box shows the echoed input literally: no
-// rich text, no %-substitution.
+// report, a failure empties the result field, and the window converts normally
+// afterwards. The real message box shows the echoed input literally: no rich text,
+// no %-substitution; and markup typed into the input is rendered by no window.
+#include "AllUnits.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "FindUnit.h"
 #include "StartedForm.h"
 #include "Unit1.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -88,6 +95,55 @@ void Enter(TForm1& form, Entry entry, const QString& text) {
     }
 }
 
+// Pure magenta: a picture of it, or a cell or span painted with it, shows only when
+// typed markup has been read as rich text.
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+
+bool ShowsMagenta(QWidget* window) {
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (kMagenta & 0xFFFFFF)) return true;
+    }
+    return false;
+}
+
+QString NameOf(const QObject* object) {
+    return QString::fromLatin1(object->metaObject()->className()) + u' ' + object->objectName();
+}
+
+// Where `window` would read `markup` as rich text or shows what it draws: a label
+// that holds it in a format that interprets tags, a tooltip or "what's this" text of
+// a widget or a row that holds it (tooltips read tags whenever they look like some),
+// or magenta on the screen.
+QStringList RenderedMarkup(QWidget* window, const QString& markup) {
+    QStringList found;
+    const auto readsTags = [](const QString& text, Qt::TextFormat format) {
+        return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (widget->window() != window) continue;  // another window, checked on its own
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->text().contains(markup) && readsTags(label->text(), label->textFormat()))
+            found << NameOf(label) + QStringLiteral(" reads its text as markup");
+        for (const QString& tip : {widget->toolTip(), widget->whatsThis()})
+            if (tip.contains(markup)) found << NameOf(widget) + QStringLiteral(" has it in a tooltip");
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    for (int role : {Qt::ToolTipRole, Qt::WhatsThisRole})
+                        if (model->index(row, column).data(role).toString().contains(markup))
+                            found << NameOf(view) + QStringLiteral(" has it in a row's tooltip");
+        }
+    }
+    if (ShowsMagenta(window)) found << NameOf(window) + QStringLiteral(" draws the markup");
+    return found;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entry)
@@ -102,6 +158,8 @@ private slots:
     void eachInputGivesItsResultOrMessage();
     void messageBoxShowsEchoedInputLiterally_data();
     void messageBoxShowsEchoedInputLiterally();
+    void typedMarkupIsRenderedNowhere_data();
+    void typedMarkupIsRenderedNowhere();
 
 private:
     QStringList reports_;
@@ -121,7 +179,7 @@ void HostileInputTest::eachInputGivesItsResultOrMessage_data() {
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("field");    // Edit1's text once entered
-    QTest::addColumn<QString>("result");   // Edit2 afterwards; empty: unchanged
+    QTest::addColumn<QString>("result");   // Edit2 afterwards (empty after a failure)
     QTest::addColumn<QString>("message");  // the one report; empty: none
 
     // Length, "meter" (4) to "inch" (6): input 1 shows 39.37008.
@@ -217,13 +275,8 @@ void HostileInputTest::eachInputGivesItsResultOrMessage() {
     Enter(*form, entry, input);
     QCOMPARE(form->Edit1->text(), field);
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    if (message.isEmpty()) {
-        QCOMPARE(reports_, QStringList());
-        QCOMPARE(form->Edit2->text(), result);
-    } else {
-        QCOMPARE(reports_, QStringList{message});
-        QCOMPARE(form->Edit2->text(), before);
-    }
+    QCOMPARE(reports_, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(form->Edit2->text(), result);
 
     // Still usable: the same units convert 1 as before, with no further report.
     reports_.clear();
@@ -269,6 +322,70 @@ void HostileInputTest::messageBoxShowsEchoedInputLiterally() {
     QVERIFY(found);
     QCOMPARE(shownText, NotANumber(input));
     QCOMPARE(format, int(Qt::PlainText));
+}
+
+void HostileInputTest::typedMarkupIsRenderedNowhere_data() {
+    QTest::addColumn<QString>("markup");  // %1: the path of a magenta picture
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("local picture") << QStringLiteral("<img src=\"%1\" width=40 height=40>");
+    QTest::newRow("table") << QStringLiteral(
+        "<table border=4><tr><td bgcolor=#ff00ff>MMMM</td><td>x</td></tr></table>");
+    QTest::newRow("coloured span") << QStringLiteral(
+        "<span style=\"background-color:#ff00ff\">MMMMMMMM</span>");
+    QTest::newRow("link") << QStringLiteral("<a href=\"file:///etc/passwd\">1</a>");
+    QTest::newRow("entity") << QStringLiteral("&lt;1&gt;&amp;");
+}
+
+// Markup typed into the input is shown as typed by every window that echoes it: the
+// all-units window's heading and rows, the error box, the finder, and any tooltip.
+void HostileInputTest::typedMarkupIsRenderedNowhere() {
+    QFETCH(QString, markup);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("magenta.png"));
+    QImage square(40, 40, QImage::Format_RGB32);
+    square.fill(kMagenta);
+    QVERIFY(square.save(picture));
+    if (markup.contains(QStringLiteral("%1"))) markup = markup.arg(picture);
+
+    SetErrorReporter({});  // the real box
+    auto form = StartedForm();
+    form->MenuAllUnits->trigger();
+    TAllUnits* all = form->AllUnitsWindow();
+    QVERIFY(all);
+    QVERIFY(QTest::qWaitForWindowExposed(all));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    Enter(*form, Entry::Pasted, markup);
+    QStringList inBox;
+    bool boxSeen = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxSeen = true;
+        inBox = RenderedMarkup(box, markup);
+        box->accept();
+    });
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QVERIFY(boxSeen);
+    QVERIFY2(inBox.isEmpty(), qPrintable(inBox.join(u'\n')));
+
+    // The heading and every row echo the input, literally.
+    QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("길이: ") + markup + QStringLiteral(" nm"));
+    QCOMPARE(all->AllUnitsGrid->item(0, 1)->text(), NotANumber(markup));
+
+    TFindUnit* finder = (form->MenuFindUnit->trigger(), form->FindUnitWindow());
+    QVERIFY(finder);
+    QVERIFY(QTest::qWaitForWindowExposed(finder));
+    finder->FindText->setText(markup);
+
+    QStringList found;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) found << RenderedMarkup(window, markup);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    finder->reject();
+    all->close();
 }
 
 QTEST_MAIN(HostileInputTest)

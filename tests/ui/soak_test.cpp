@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 // A long randomized run against the real main window on the offscreen platform:
 // category buttons, clicks and arrow keys in both lists, typing (keys, input-method
-// commits, pastes, hostile texts), Enter, both tables dialogs, the About box, the
-// calculator with nothing to start, the help viewer, and the utility menu's swap,
-// copy, unit finder and all-units window. After every event the
-// window's invariants hold: both lists show the category's labels with one
-// selection each, the heading is the caption, and the result field holds what the
-// core computes for the input and the selected units, or its earlier text when the
-// event was reported as an error (and then with the exact message). While the
-// all-units window is open, its table holds what the core computes for the latest
-// converted input from the source unit to every unit, the row of the selected target
-// reads as the result field, and the window keeps its place and size.
+// commits, pastes, hostile texts), Enter, both tables dialogs and the About box
+// (closed by their button, Escape or the window's close), the calculator with
+// nothing to start, the help viewer, the utility menu's swap, copy, unit finder and
+// all-units window, and the result field: typing, pasting and erasing in it, copying
+// it by keys and by the menu's key, dragging it. After every event the window's
+// invariants hold: both lists show the category's labels with one selection each,
+// the heading is the caption, and the result field is empty or holds what the core
+// computes for the input on screen and the two selected units. (While the user types,
+// it may still hold the result of the input last converted; only typing can make the
+// two differ.) A conversion gives the core's text, or an empty field and the one
+// report with the exact message; closing a dialog converts the "1" it puts back.
+// While the all-units window is open, its table holds what the core computes for the
+// latest converted input from the source unit to every unit, the row of the selected
+// target reads as the result field, and the window keeps its place and size.
 //
-// MERVALO_SOAK_SEED fixes the sequence (else the clock picks it) and
-// MERVALO_SOAK_EVENTS its length (default 1500); both are printed with the
-// resident memory at the start and the end, so a failure can be replayed.
+// MERVALO_SOAK_SEED picks the sequence (default: one fixed seed, so the test suite
+// runs the same events each time) and MERVALO_SOAK_EVENTS its length (default 10000);
+// both are printed with the resident memory at the start and the end, so a failure
+// can be replayed. scripts/gui-soak.sh draws a new seed for each run.
 #include "AllUnits.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -24,7 +29,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
@@ -64,6 +68,11 @@ long ResidentKB() {
     return -1;
 }
 
+// The run of the test suite, the same events every time; under the sanitizers it
+// takes about a minute and a half.
+constexpr std::uint64_t kDefaultSeed = 19980402;
+constexpr std::uint64_t kDefaultEvents = 10000;
+
 std::uint64_t SettingOr(const char* name, std::uint64_t fallback) {
     bool ok = false;
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
@@ -101,10 +110,12 @@ private:
     QString Step();
     // One of the four actions after the utility menu's separator.
     QString ActionStep(int roll);
+    // Typing into, copying or dragging the result field.
+    QString ResultFieldStep(int roll);
     void CheckInvariants(const QString& event);
 
     QString RandomText();
-    void TypeText(const QString& text);
+    void TypeText(QWidget* field, const QString& text);
     void ClickRow(UnitListBox* list, int row);
     void RunWithModalCloser(const std::function<void()>& open);
 
@@ -114,8 +125,11 @@ private:
     QStringList reports_;
     int messageBoxes_ = 0;
     int dialogsClosed_ = 0;
+    int closedWithoutButton_ = 0;
     int conversions_ = 0;
     int failures_ = 0;
+    int resultFieldEvents_ = 0;
+    int nonEmptyResults_ = 0;
 
     // What the last event left behind, for the invariants.
     QString resultBefore_;
@@ -131,6 +145,10 @@ private:
     // table must show, and whether the result field must agree with it.
     QString convertedInput_;
     bool conversionFailed_ = false;
+    // The input the result field belongs to (the last converted or put back by a
+    // dialog), and whether the user has typed in Edit1 since.
+    QString resultInput_;
+    bool typedSince_ = false;
     QRect allUnitsPlace_;
     int actions_ = 0;
     int tableChecks_ = 0;
@@ -178,32 +196,34 @@ QString SoakTest::RandomText() {
     return text;
 }
 
-void SoakTest::TypeText(const QString& text) {
+void SoakTest::TypeText(QWidget* field, const QString& text) {
     switch (Pick(3)) {
     case 0:  // keys
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form_->Edit1, &press);
+            QApplication::sendEvent(field, &press);
         }
         break;
     case 1: {  // input-method commit
         QInputMethodEvent commit;
         commit.setCommitString(text);
-        QApplication::sendEvent(form_->Edit1, &commit);
+        QApplication::sendEvent(field, &commit);
         break;
     }
     default:  // paste
         QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(form_->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         break;
     }
 }
 
 // Runs `open` (which may show a modal dialog) with a timer that plays with whatever
-// modal window appears and then closes it, as a user would.
+// modal window appears and then closes it, as a user would: by its button, by Escape
+// or by the window's close.
 void SoakTest::RunWithModalCloser(const std::function<void()>& open) {
     const int switches = Pick(4);
-    QTimer::singleShot(0, form_.get(), [this, switches] {
+    const int way = Pick(3);
+    QTimer::singleShot(0, form_.get(), [this, switches, way] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         if (auto* change = modal->findChild<QPushButton*>(QStringLiteral("BtnTableChange")))
@@ -214,11 +234,20 @@ void SoakTest::RunWithModalCloser(const std::function<void()>& open) {
             ++messageBoxes_;
             close = qobject_cast<QPushButton*>(box->buttons().first());
         }
+        ++dialogsClosed_;
+        if (way == 1) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+        } else if (way == 2) {
+            modal->close();
+        }
+        if (!modal->isVisible()) {
+            ++closedWithoutButton_;
+            return;
+        }
         if (close)
             QTest::mouseClick(close, Qt::LeftButton);
         else if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
-        ++dialogsClosed_;
     });
     open();
 }
@@ -234,7 +263,8 @@ QString SoakTest::Step() {
     const int closedBefore = dialogsClosed_;
     ConversionState scratch = f.State;
     const int id = f.CurrentCategory;
-    const int roll = Pick(112);
+    const int roll = Pick(124);
+    if (roll >= 112) return ResultFieldStep(roll - 112);
     if (roll >= 100) return ActionStep(roll - 100);
 
     if (roll < 15) {  // a category button
@@ -270,13 +300,15 @@ QString SoakTest::Step() {
         f.Edit1->setFocus();
         if (Pick(3)) f.Edit1->selectAll();
         const QString text = RandomText();
-        TypeText(text);
+        TypeText(f.Edit1, text);
+        typedSince_ = true;
         return QStringLiteral("type [%1]").arg(text);
     }
     if (roll < 65) {  // editing keys
         f.Edit1->setFocus();
         const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End};
         QTest::keyClick(f.Edit1, keys[Pick(4)]);
+        typedSince_ = true;
         return QStringLiteral("edit key");
     }
     if (roll < 85) {  // Enter
@@ -287,23 +319,27 @@ QString SoakTest::Step() {
                             f.Edit1->text(), sep_, scratch);
         return QStringLiteral("enter [%1]").arg(f.Edit1->text());
     }
-    if (roll < 89) {
-        RunWithModalCloser([&f] { f.MenuViewConstTable->trigger(); });
-        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
-        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
-        return QStringLiteral("constants table");
-    }
-    if (roll < 93) {
-        RunWithModalCloser([&f] { f.MenuMagnitude->trigger(); });
-        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
-        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
-        return QStringLiteral("prefix table");
-    }
     if (roll < 96) {
-        RunWithModalCloser([&f] { f.N5->trigger(); });
-        // Closing one of the window's own dialogs runs FormActivate: the input is "1".
-        input_ = dialogsClosed_ > closedBefore ? Input::ResetToOne : Input::Any;
-        return QStringLiteral("about box");
+        QString name;
+        if (roll < 89) {
+            RunWithModalCloser([&f] { f.MenuViewConstTable->trigger(); });
+            name = QStringLiteral("constants table");
+        } else if (roll < 93) {
+            RunWithModalCloser([&f] { f.MenuMagnitude->trigger(); });
+            name = QStringLiteral("prefix table");
+        } else {
+            RunWithModalCloser([&f] { f.N5->trigger(); });
+            name = QStringLiteral("about box");
+        }
+        // Closing one of the window's own dialogs runs FormActivate, which puts "1"
+        // back, and then converts that "1" with the selected units.
+        if (dialogsClosed_ > closedBefore) {
+            input_ = Input::ResetToOne;
+            conversionStep_ = true;
+            expected_ = Convert(id, f.ListBox1->SelectedPosition(), f.ListBox2->SelectedPosition(),
+                                QStringLiteral("1"), sep_, scratch);
+        }
+        return name;
     }
     if (roll < 99) {
         if (Pick(2))
@@ -416,6 +452,59 @@ QString SoakTest::ActionStep(int roll) {
     return QStringLiteral("all units opened");
 }
 
+QString SoakTest::ResultFieldStep(int roll) {
+    TForm1& f = *form_;
+    ++resultFieldEvents_;
+    input_ = Input::Unchanged;  // and, being no conversion, the result too
+    // The keyboard reaches the field through Tab from the input.
+    f.Edit1->setFocus();
+    QTest::keyClick(f.Edit1, Qt::Key_Tab);
+    f.Edit2->setFocus();
+    if (!f.Edit2->isReadOnly()) stepProblem_ = QStringLiteral("result field editable");
+    if (Pick(2)) f.Edit2->selectAll();
+    const QString result = f.Edit2->text();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (roll < 6) {  // typing, pasting, erasing, cutting, undoing
+        const QString text = RandomText();
+        switch (roll) {
+        case 0:
+        case 1:
+        case 2: TypeText(f.Edit2, text); break;
+        case 3: QTest::keyClick(f.Edit2, Pick(2) ? Qt::Key_Backspace : Qt::Key_Delete); break;
+        case 4: QTest::keyClick(f.Edit2, Qt::Key_X, Qt::ControlModifier); break;
+        default: QTest::keyClick(f.Edit2, Qt::Key_Z, Qt::ControlModifier); break;
+        }
+        return QStringLiteral("into result [%1] way %2").arg(text).arg(roll);
+    }
+    clipboard->setText(QStringLiteral("soak sentinel"));
+    QString event;
+    QString want = result.isEmpty() ? QStringLiteral("soak sentinel") : result;
+    if (roll < 9) {  // the keyboard's copy of the whole field
+        f.Edit2->selectAll();
+        QTest::keyClick(f.Edit2, roll == 8 ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
+        event = QStringLiteral("copy from the result field");
+    } else if (roll < 11) {  // the menu's key, from the result field or the input
+        QWidget* from = roll == 9 ? static_cast<QWidget*>(f.Edit2) : f.Edit1;
+        if (f.isActiveWindow())
+            QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            f.MenuCopyResult->trigger();  // a shortcut only reaches the active window
+        event = QStringLiteral("Ctrl+Shift+C in %1").arg(from->objectName());
+    } else {  // a drag of the field carries its text
+        QString dragged = QStringLiteral("no drag");
+        const QMetaObject::Connection spy = QObject::connect(
+            f.Edit2, &ResultEdit::DragStarting, [&dragged](const QString& text) { dragged = text; });
+        QTest::mousePress(f.Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(f.Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+        QObject::disconnect(spy);
+        if (dragged != result) stepProblem_ = QStringLiteral("dragged [%1]").arg(dragged);
+        want = QStringLiteral("soak sentinel");
+        event = QStringLiteral("drag the result");
+    }
+    if (clipboard->text() != want) stepProblem_ = QStringLiteral("clipboard ") + clipboard->text();
+    return event;
+}
+
 void SoakTest::CheckInvariants(const QString& event) {
     TForm1& f = *form_;
     const int id = f.CurrentCategory;
@@ -450,7 +539,7 @@ void SoakTest::CheckInvariants(const QString& event) {
         if (expected_.failed) ++failures_;
         if (expected_.failed) {
             QVERIFY2(reports_ == QStringList{expected_.text}, qPrintable(detail));
-            QVERIFY2(result == resultBefore_, qPrintable(detail));
+            QVERIFY2(result.isEmpty(), qPrintable(detail));
         } else {
             QVERIFY2(reports_.isEmpty(), qPrintable(detail));
             QVERIFY2(result == expected_.text, qPrintable(detail + QStringLiteral(" expected ") + expected_.text));
@@ -465,6 +554,22 @@ void SoakTest::CheckInvariants(const QString& event) {
     if (conversionStep_) {
         convertedInput_ = f.Edit1->text();
         conversionFailed_ = expected_.failed;
+        resultInput_ = f.Edit1->text();
+        typedSince_ = false;
+    }
+    // The screen never shows a result beside an input or units it was not computed
+    // from: only typing can have changed the input since.
+    QVERIFY2(f.Edit1->text() == resultInput_ || typedSince_,
+             qPrintable(detail + QStringLiteral(" input changed from [") + resultInput_ +
+                        QStringLiteral("] without typing")));
+    if (!result.isEmpty()) {
+        ++nonEmptyResults_;
+        ConversionState scratch;
+        const Expected shown = Convert(id, f.ListBox1->SelectedPosition(),
+                                       f.ListBox2->SelectedPosition(), resultInput_, sep_, scratch);
+        QVERIFY2(!shown.failed && result == shown.text,
+                 qPrintable(detail + QStringLiteral(" is not the conversion of [") + resultInput_ +
+                            QStringLiteral("]: ") + shown.text));
     }
     TAllUnits* all = f.AllUnitsWindow();
     if (!all || !all->isVisible()) return;
@@ -492,9 +597,8 @@ void SoakTest::CheckInvariants(const QString& event) {
 }
 
 void SoakTest::randomEventsKeepWindowConsistent() {
-    const std::uint64_t seed =
-        SettingOr("MERVALO_SOAK_SEED", static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-    const std::uint64_t events = SettingOr("MERVALO_SOAK_EVENTS", 1500);
+    const std::uint64_t seed = SettingOr("MERVALO_SOAK_SEED", kDefaultSeed);
+    const std::uint64_t events = SettingOr("MERVALO_SOAK_EVENTS", kDefaultEvents);
     rng_.seed(seed);
     qInfo("soak: seed %llu, %llu events (replay with MERVALO_SOAK_SEED=%llu)",
           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
@@ -504,6 +608,8 @@ void SoakTest::randomEventsKeepWindowConsistent() {
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get())) form_->activateWindow();
     QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form_->Edit2->text(), QString());  // nothing converted yet
+    resultInput_ = form_->Edit1->text();
     const long rssStart = ResidentKB();
 
     long rssWarm = rssStart;
@@ -518,10 +624,14 @@ void SoakTest::randomEventsKeepWindowConsistent() {
     }
     const long rssEnd = ResidentKB();
     qInfo("soak: %llu events done (%d conversions, %d of them reported errors; %d modal "
-          "windows closed, %d of them message boxes; %d utility actions, %d events checked against the all-units table); VmRSS %ld kB at the start, %ld kB after "
-          "a tenth, %ld kB at the end",
+          "windows closed, %d of them message boxes, %d by Escape or the window's close; "
+          "%d utility actions, %d events in the "
+          "result field, %d events checked against the all-units table, %d with a result "
+          "checked against its input); VmRSS %ld kB at the start, %ld kB after a tenth, "
+          "%ld kB at the end",
           static_cast<unsigned long long>(events), conversions_, failures_, dialogsClosed_,
-          messageBoxes_, actions_, tableChecks_, rssStart, rssWarm, rssEnd);
+          messageBoxes_, closedWithoutButton_, actions_, resultFieldEvents_, tableChecks_, nonEmptyResults_, rssStart,
+          rssWarm, rssEnd);
     form_.reset();
 }
 

@@ -70,11 +70,19 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
 }
 
 // What the window's result field shows for `input`: the core's one entry point.
-std::string Convert(const QuantityCategory& category, int from, int to, std::string_view input,
-                    std::string_view sep, int digits) {
+// A multiple ("cSt") converts as its row would, with the row's factor scaled.
+std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
+                    std::string_view input, std::string_view sep, int digits) {
     ConversionState state;
     std::string buffer;
-    return ConvertText(category, from, to, AsLocale(input, sep, buffer), state, sep, digits);
+    const std::string_view text = AsLocale(input, sep, buffer);
+    if (from.exponent == 0 && to.exponent == 0)
+        return ConvertText(category, from.position, to.position, text, state, sep, digits);
+    UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
+                          category.entries[static_cast<std::size_t>(to.position)]};
+    scaled[0].factor.value = FactorOf(category, from);
+    scaled[1].factor.value = FactorOf(category, to);
+    return UnitXfer(scaled, 0, 1, text, state, sep, digits);
 }
 
 // True when the readings are the same units: same rule, same factors, as kcal/kg℃
@@ -85,8 +93,8 @@ bool ReadingsAgree(const std::vector<Resolved>& choices) {
     return std::all_of(choices.begin(), choices.end(), [&](const Resolved& b) {
         if (a.category->kind != b.category->kind) return false;
         if (a.category->kind == CategoryKind::Temperature) return a.from == b.from && a.to == b.to;
-        return FactorAt(a.category->id, a.from) == FactorAt(b.category->id, b.from) &&
-               FactorAt(a.category->id, a.to) == FactorAt(b.category->id, b.to);
+        return FactorOf(*a.category, a.from) == FactorOf(*b.category, b.from) &&
+               FactorOf(*a.category, a.to) == FactorOf(*b.category, b.to);
     });
 }
 
@@ -154,9 +162,28 @@ int RunList(const Options& o, std::ostream& out, std::string_view sep) {
     return kExitOk;
 }
 
-// POSITION, LABEL and the other names of each unit; every category's units, with
-// the category id first, when no category is given.
-int RunNames(const Options& o, std::ostream& out) {
+// "mPa, millipascal = 0.001 Pa(N/m²); μPa = 1E-6 Pa(N/m²)": the multiples of a row.
+std::string MultiplesText(const QuantityCategory& c, int position, std::string_view sep) {
+    std::string text;
+    for (const Multiple& m : MultiplesOf(c, position)) {
+        if (!text.empty()) text += "; ";
+        for (std::size_t i = 0; i < m.names.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += m.names[i];
+        }
+        text += " = ";
+        long double power = 1.0L;
+        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i) power *= 10.0L;
+        text += FormatResult(m.exponent < 0 ? 1.0L / power : power, sep);
+        text += ' ';
+        text += c.entries[static_cast<std::size_t>(position)].label;
+    }
+    return text;
+}
+
+// POSITION, LABEL, the other names and the multiples of each unit; every category's
+// units, with the category id first, when no category is given.
+int RunNames(const Options& o, std::ostream& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--names takes at most one category");
     std::optional<std::string> which = o.category;
@@ -186,6 +213,8 @@ int RunNames(const Options& o, std::ostream& out) {
                 line += name;
                 first = false;
             }
+            line += '\t';
+            line += MultiplesText(c, static_cast<int>(k), sep);
             WriteLine(out, line);
         }
     }
@@ -209,7 +238,7 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
         std::string line(entries[k].label);
         line += '\t';
         try {
-            line += Convert(*r.category, r.from, static_cast<int>(k), value, sep, digits);
+            line += Convert(*r.category, r.from, {static_cast<int>(k), 0}, value, sep, digits);
         } catch (const ConversionError& e) {
             Report(err, e.message());
             status = kExitConversionFailed;
@@ -326,16 +355,83 @@ std::vector<std::string> ShellWords(std::string_view text) {
     return words;
 }
 
+bool ReadsAsValue(std::string_view word, std::string_view sep) {
+    if (word.empty()) return true;  // an empty VALUE gives an empty result
+    std::string buffer;
+    try {
+        ParseDecimal(AsLocale(word, sep, buffer), sep);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// "100psi" as "100" and "psi": a value glued to the name of a unit. The number is
+// read as VALUE is (the exponent only with its digits: "1eV" is 1 eV); the rest must
+// start with a letter and name a unit, so a text that is neither keeps its message.
+std::optional<std::pair<std::string, std::string>> SplitGlued(std::string_view word,
+                                                              std::string_view sep) {
+    if (ReadsAsValue(word, sep)) return std::nullopt;
+    auto isDigit = [&](std::size_t i) { return i < word.size() && word[i] >= '0' && word[i] <= '9'; };
+    std::size_t i = word.starts_with('+') || word.starts_with('-') ? 1 : 0;
+    bool digits = false;
+    for (; isDigit(i); ++i) digits = true;
+    for (std::string_view point : {sep, std::string_view(".")}) {
+        if (!point.empty() && word.substr(i).starts_with(point)) {
+            i += point.size();
+            for (; isDigit(i); ++i) digits = true;
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
+        if (isDigit(j)) {
+            for (; isDigit(j); ++j) {
+            }
+            i = j;
+        }
+    }
+    const std::string_view number = word.substr(0, i);
+    const std::string_view unit = TrimBlanks(word.substr(i));
+    const auto first = static_cast<unsigned char>(unit.empty() ? '\0' : unit.front());
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80;
+    if (!letter || !ReadsAsValue(number, sep) || MatchEverywhere(unit).empty()) return std::nullopt;
+    return std::pair{std::string(number), std::string(unit)};
+}
+
+// The word people put between the units: "100 psi to kPa", "60 mph -> km/h".
+bool IsArrow(std::string_view word) {
+    return word == "->" || (word.size() == 2 && (word[0] == 't' || word[0] == 'T') &&
+                            (word[1] == 'o' || word[1] == 'O'));
+}
+
+// A first word "100psi" becomes "100" "psi".
+void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
+    if (words.empty() || words[0] == "-") return;
+    if (auto glued = SplitGlued(words[0], sep)) {
+        words[0] = std::move(glued->first);
+        words.insert(words.begin() + 1, std::move(glued->second));
+    }
+}
+
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
-// quoted, the words after the value are split where both sides name a unit.
+// quoted, the words after the value are split at "to" or "->", else where both sides
+// name a unit.
 std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
                              PairCache& cache) {
-    const std::vector<std::string> words = ShellWords(text);
+    std::vector<std::string> words = ShellWords(text);
+    if (words.empty()) return {};
+    SplitGluedValue(words, sep);
+    std::size_t arrow = 0;
+    for (std::size_t k = 2; arrow == 0 && k + 1 < words.size(); ++k)
+        if (IsArrow(words[k])) arrow = k;
     // No unit name has more than four words: more than eight after the value cannot
     // be two units, and trying every split of them would take long.
-    constexpr std::size_t kMostWords = 1 + 8;
-    if (words.empty()) return {};
-    if (words.size() < 3 || words.size() > kMostWords) throw UsageError("expected VALUE FROM TO");
+    constexpr std::size_t kMostNameWords = 8;
+    const std::size_t nameWords = words.size() - 1 - (arrow ? 1 : 0);
+    if (words.size() < 3 || nameWords > kMostNameWords) throw UsageError("expected VALUE FROM TO");
     auto join = [&](std::size_t from, std::size_t to) {
         std::string out(words[from]);
         for (std::size_t k = from + 1; k < to; ++k) {
@@ -353,8 +449,8 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         const Resolved& r = known->units;
         return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
     }
-    std::size_t split = 2;
-    for (std::size_t k = 2; words.size() > 3 && k < words.size(); ++k) {
+    std::size_t split = arrow ? arrow : 2;
+    for (std::size_t k = 2; !arrow && words.size() > 3 && k < words.size(); ++k) {
         if (!MatchEverywhere(join(1, k)).empty() &&
             !MatchEverywhere(join(k, words.size())).empty()) {
             split = k;
@@ -362,7 +458,7 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
     }
     const std::string from = join(1, split);
-    const std::optional<std::string> to = join(split, words.size());
+    const std::optional<std::string> to = join(arrow ? arrow + 1 : split, words.size());
     Resolved r;
     try {
         r = OneReading(ResolveChoices(o.category, from, to), from, to);
@@ -376,8 +472,13 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
 
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
                std::string_view sep) {
-    const auto& args = o.positionals;
+    std::vector<std::string> args = o.positionals;
     const bool mixed = args.size() == 1 && args[0] == "-";
+    if (!mixed) {
+        // As people type a request: "100psi kPa", "100 psi to kPa", "60 mph -> km/h".
+        SplitGluedValue(args, sep);
+        if (args.size() == 4 && IsArrow(args[2])) args.erase(args.begin() + 2);
+    }
     if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
@@ -537,7 +638,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                 status = RunList(o, out, decimalSep);
                 break;
             case Mode::Names:
-                status = RunNames(o, out);
+                status = RunNames(o, out, decimalSep);
                 break;
             case Mode::Convert:
                 status = RunConvert(o, in, out, err, decimalSep);

@@ -11,9 +11,9 @@
 #include <array>
 #include <atomic>
 #include <climits>
-#include <bit>
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -36,6 +36,10 @@ constexpr Substitute kSubstitutes[] = {
 // Middle dots, read as the period the labels use ("kgf·m").
 constexpr std::string_view kDots[] = {"\u00B7", "\u22C5", "\u2219", "\u30FB"};
 constexpr std::string_view kCelsius = "\u2103";
+
+// True for the first bytes of the symbols above: a byte of another character (Hangul)
+// stands for itself.
+bool StartsSymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -71,7 +75,7 @@ private:
     int Raw() {
         if (i_ >= text_.size()) return -1;
         const auto b = static_cast<unsigned char>(text_[i_]);
-        if (b >= 0x80) {
+        if (StartsSymbol(b)) {
             const std::string_view rest = text_.substr(i_);
             for (std::string_view dot : kDots) {
                 if (rest.starts_with(dot)) {
@@ -133,8 +137,13 @@ std::string LooseKey(std::string_view key) {
     return out;
 }
 
-// True when LooseKey(TypedKey(text, kelvin)) is `loose`, without building it.
+// True when LooseKey(TypedKey(text, kelvin)) is `loose` (not empty), without building it.
 bool LooseKeyEquals(std::string_view text, bool kelvin, std::string_view loose) {
+    // Most names differ in their first letter: tell them apart before anything else.
+    const char first = text.empty() ? '\0' : text.front();
+    if (!StartsSymbol(static_cast<unsigned char>(first)) && first != '^' && !IsSeparator(first) &&
+        AsciiLower(first) != loose.front())
+        return false;
     KeyChars chars(text, kelvin);
     std::size_t j = 0;
     for (int c = chars.Next(); c >= 0; c = chars.Next()) {
@@ -180,10 +189,10 @@ int PositionOf(const QuantityCategory& c, std::string_view label) {
     return -1;
 }
 
-// Calls visit(name) for every name of the model that accept(text, kelvin) lets
-// through, in the order of AllNames. A derived spelling's text lives only during its
-// visit; accept sees the text its key is read from (the label for its keyboard and
-// kelvin spellings, with `kelvin` for the latter).
+// Calls visit(name, mask) for every name of the model that accept(text, kelvin) lets
+// through with a mask other than 0, in the order of AllNames. A derived spelling's
+// text lives only during its visit; accept sees the text its key is read from (the
+// label for its keyboard and kelvin spellings, with `kelvin` for the latter).
 template <typename Accept, typename Visit>
 void GenerateNames(Accept&& accept, Visit&& visit) {
     const auto all = Categories();
@@ -191,20 +200,20 @@ void GenerateNames(Accept&& accept, Visit&& visit) {
         for (std::size_t k = 0; k < c.entries.size(); ++k) {
             const std::string_view label = c.entries[k].label;
             const UnitRef unit{static_cast<int>(k), 0};
-            if (accept(label, false)) {
-                visit(UnitName{&c, unit, NameKind::Label, label});
+            if (const unsigned mask = accept(label, false)) {
+                visit(UnitName{&c, unit, NameKind::Label, label}, mask);
                 // Its key is the label's: no second test.
                 const std::string keyboard = Keyboard(label, false);
-                if (keyboard != label) visit(UnitName{&c, unit, NameKind::Keyboard, keyboard});
+                if (keyboard != label) visit(UnitName{&c, unit, NameKind::Keyboard, keyboard}, mask);
             }
             if (c.kind == CategoryKind::Temperature) {
                 const std::string_view letter = BracketLetter(label);
-                if (!letter.empty() && accept(letter, false))
-                    visit(UnitName{&c, unit, NameKind::ScaleLetter, letter});
+                if (const unsigned mask = letter.empty() ? 0 : accept(letter, false))
+                    visit(UnitName{&c, unit, NameKind::ScaleLetter, letter}, mask);
             }
-            if (HasKelvinForm(c, label) && accept(label, true)) {
+            if (const unsigned mask = HasKelvinForm(c, label) ? accept(label, true) : 0) {
                 const std::string kelvin = Keyboard(label, true);
-                visit(UnitName{&c, unit, NameKind::Kelvin, kelvin});
+                visit(UnitName{&c, unit, NameKind::Kelvin, kelvin}, mask);
             }
         }
     }
@@ -215,9 +224,10 @@ void GenerateNames(Accept&& accept, Visit&& visit) {
         const QuantityCategory& c = all[static_cast<std::size_t>(category - 1)];
         int position = -2;
         ForEachListed(names, [&](std::string_view name) {
-            if (!accept(name, false)) return;
+            const unsigned mask = accept(name, false);
+            if (!mask) return;
             if (position == -2) position = PositionOf(c, label);
-            if (position >= 0) visit(UnitName{&c, {position, exponent}, kind, name});
+            if (position >= 0) visit(UnitName{&c, {position, exponent}, kind, name}, mask);
         });
     };
     for (const VocabularyEntry& v : Vocabulary())
@@ -309,6 +319,8 @@ struct Index {
     std::vector<std::vector<std::uint32_t>> byRow;  // names of each row and its multiples
     std::vector<char32_t> points;  // code points of the shapes
     std::vector<Shape> shapes;
+    // Names by the length of their shape in code points (either form), for suggestions.
+    std::vector<std::vector<std::uint32_t>> byLength;
 };
 
 // Offered as shown in a message: inside quotes, without the symbols a keyboard lacks
@@ -324,7 +336,7 @@ bool Typeable(std::string_view name) {
 
 Index BuildIndex() {
     Index ix;
-    GenerateNames([](std::string_view, bool) { return true; }, [&](const UnitName& n) {
+    GenerateNames([](std::string_view, bool) { return 1u; }, [&](const UnitName& n, unsigned) {
         UnitName kept = n;
         if (n.kind == NameKind::Keyboard || n.kind == NameKind::Kelvin) {
             ix.texts.emplace_back(n.text);
@@ -364,6 +376,10 @@ Index BuildIndex() {
         }
         s.typeable = Typeable(n.text);
         ix.shapes.push_back(s);
+        for (std::uint32_t size : {s.shownSize, s.nameSize}) {
+            if (size >= ix.byLength.size()) ix.byLength.resize(size + 1);
+            if (ix.byLength[size].empty() || ix.byLength[size].back() != i) ix.byLength[size].push_back(i);
+        }
     }
     // Names that are the same text for two units of one category share a key.
     for (const auto& [key, members] : ix.byKey)
@@ -394,29 +410,50 @@ struct Candidate {
     std::string key;  // TypedKey of name.text
 };
 
-// The names whose key is that of `key` (a typed form), in the order of AllNames.
-// Derived texts found by a pass are kept in `kept`.
-std::vector<Candidate> CandidatesFor(std::string_view key, std::deque<std::string>& kept) {
-    std::vector<Candidate> out;
-    const std::string loose = LooseKey(key);
-    if (loose.empty()) return out;
+// For each of up to two keys (typed forms), the names that share its loose key, in
+// the order of AllNames: from the index, or from one pass for both. Derived texts
+// found by a pass are kept in `kept`.
+std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> keys,
+                                                  std::deque<std::string>& kept) {
+    if (keys.size() > 2) throw std::logic_error("CandidatesFor: at most two keys");
+    std::vector<std::vector<Candidate>> out(keys.size());
+    std::vector<std::string> loose;
+    for (const std::string& key : keys) loose.push_back(LooseKey(key));
     if (gIndexBuilt.load(std::memory_order_acquire) ||
         gPasses.fetch_add(1, std::memory_order_relaxed) >= kPassesBeforeIndex) {
         const Index& ix = TheIndex();
-        const auto it = ix.byKey.find(loose);
-        if (it == ix.byKey.end()) return out;
-        for (std::uint32_t i : it->second) out.push_back({ix.names[i], ix.keys[i]});
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const auto it = ix.byKey.find(loose[k]);
+            if (it == ix.byKey.end()) continue;
+            for (std::uint32_t i : it->second) out[k].push_back({ix.names[i], ix.keys[i]});
+        }
         return out;
     }
-    GenerateNames([&](std::string_view text, bool kelvin) { return LooseKeyEquals(text, kelvin, loose); },
-                  [&](const UnitName& n) {
-                      UnitName name = n;
-                      if (n.kind == NameKind::Keyboard || n.kind == NameKind::Kelvin) {
-                          kept.emplace_back(n.text);
-                          name.text = kept.back();
-                      }
-                      out.push_back({name, TypedKey(name.text)});
-                  });
+    // The first letter of each key, or 0 for none: most names fail on it alone.
+    std::array<char, 2> firsts{};
+    for (std::size_t k = 0; k < loose.size() && k < firsts.size(); ++k)
+        firsts[k] = loose[k].empty() ? '\0' : loose[k].front();
+    auto accept = [&](std::string_view text, bool kelvin) {
+        const char first = text.empty() ? '\0' : text.front();
+        const bool plain = !StartsSymbol(static_cast<unsigned char>(first)) && first != '^' &&
+                           !IsSeparator(first);
+        const char lower = AsciiLower(first);
+        unsigned mask = 0;
+        for (std::size_t k = 0; k < loose.size(); ++k) {
+            if (firsts[k] == '\0' || (plain && lower != firsts[k])) continue;
+            if (LooseKeyEquals(text, kelvin, loose[k])) mask |= 1u << k;
+        }
+        return mask;
+    };
+    GenerateNames(accept, [&](const UnitName& n, unsigned mask) {
+        UnitName name = n;
+        if (n.kind == NameKind::Keyboard || n.kind == NameKind::Kelvin) {
+            kept.emplace_back(n.text);
+            name.text = kept.back();
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (mask & (1u << k)) out[k].push_back({name, TypedKey(name.text)});
+    });
     return out;
 }
 
@@ -514,11 +551,27 @@ std::vector<CategoryMatch> Decide(const std::vector<Candidate>& candidates, std:
 // True when `name` is a name of a unit of `c` (not a multiple) typed byte for byte.
 bool NamesUnitExactly(const QuantityCategory& c, std::string_view name) {
     std::deque<std::string> kept;
-    for (const Candidate& x : CandidatesFor(TypedKey(name), kept))
+    const std::string key[] = {TypedKey(name)};
+    const std::vector<std::vector<Candidate>> found = CandidatesFor(key, kept);
+    for (const Candidate& x : found.front())
         if (x.name.category == &c && x.name.kind != NameKind::Multiple &&
             (x.name.text == name || x.key == name))
             return true;
     return false;
+}
+
+// The matches of each typed name, looked up together.
+std::vector<std::vector<CategoryMatch>> MatchAll(std::initializer_list<std::string_view> typed) {
+    std::vector<std::string> normal, keys;
+    for (std::string_view t : typed) {
+        normal.push_back(NormalizeName(t));
+        keys.push_back(TypedKey(normal.back()));
+    }
+    std::deque<std::string> kept;
+    const std::vector<std::vector<Candidate>> candidates = CandidatesFor(keys, kept);
+    std::vector<std::vector<CategoryMatch>> out;
+    for (std::size_t k = 0; k < keys.size(); ++k) out.push_back(Decide(candidates[k], normal[k], keys[k]));
+    return out;
 }
 
 }  // namespace
@@ -565,10 +618,7 @@ std::string DescribeCategory(const QuantityCategory& category) {
 }
 
 std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
-    const std::string normal = NormalizeName(typed);
-    const std::string key = TypedKey(normal);
-    std::deque<std::string> kept;
-    return Decide(CandidatesFor(key, kept), normal, key);
+    return std::move(MatchAll({typed}).front());
 }
 
 UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
@@ -582,13 +632,18 @@ UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
 }
 
 std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to) {
-    std::vector<CategoryMatch> f = MatchEverywhere(from);
-    std::vector<CategoryMatch> t;
-    if (to && !f.empty()) t = MatchEverywhere(*to);
+    return LookUpPair(from, to).pairs;
+}
+
+PairLookup LookUpPair(std::string_view from, const std::optional<std::string_view>& to) {
+    // Both names in one look-up.
+    std::vector<std::vector<CategoryMatch>> both = to ? MatchAll({from, *to}) : MatchAll({from});
+    PairLookup out{std::move(both.front()), to ? std::move(both.back()) : std::vector<CategoryMatch>{}, {}};
+    const std::vector<CategoryMatch>& t = out.to;
     std::vector<PairMatch> pairs;
     std::vector<int> exactCounts;
-    for (CategoryMatch& m : f) {
-        PairMatch pair{m.category, std::move(m.match), {}};
+    for (const CategoryMatch& m : out.from) {
+        PairMatch pair{m.category, m.match, {}};
         int exact = pair.from.exact ? 1 : 0;
         if (to) {
             const auto other = std::find_if(t.begin(), t.end(), [&](const CategoryMatch& x) {
@@ -603,10 +658,10 @@ std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std:
     }
     // The categories where the most of the two are exact labels.
     const int most = exactCounts.empty() ? 0 : *std::max_element(exactCounts.begin(), exactCounts.end());
-    std::vector<PairMatch> kept;
+    std::vector<PairMatch>& kept = out.pairs;
     for (std::size_t i = 0; i < pairs.size(); ++i)
         if (exactCounts[i] == most) kept.push_back(std::move(pairs[i]));
-    if (kept.size() < 2) return kept;
+    if (kept.size() < 2) return out;
     // Still several: a pinned name of the pair may choose.
     std::vector<int> pinned;
     for (const std::optional<std::string_view> name : {std::optional<std::string_view>(from), to}) {
@@ -618,7 +673,8 @@ std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std:
     std::vector<PairMatch> chosen;
     for (const PairMatch& p : kept)
         if (std::find(pinned.begin(), pinned.end(), p.category->id) != pinned.end()) chosen.push_back(p);
-    return chosen.size() == 1 ? chosen : kept;
+    if (chosen.size() == 1) kept = std::move(chosen);
+    return out;
 }
 
 std::span<const UnitName> AllNames() { return TheIndex().names; }
@@ -689,14 +745,20 @@ std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,
     auto apart = [&](std::uint32_t points) {
         return 2 * static_cast<int>(points > key.size() ? points - key.size() : key.size() - points);
     };
-    auto near = [&](std::uint64_t kinds) {
-        return std::popcount(kinds & ~keyKinds) <= edits && std::popcount(keyKinds & ~kinds) <= edits;
+    // At most `edits` set bits: no more kinds of character added or lost than edits.
+    auto few = [&](std::uint64_t bits) {
+        if (edits >= 1) bits &= bits - 1;  // each clears the lowest bit set
+        if (edits >= 2) bits &= bits - 1;
+        return bits == 0;
     };
-    for (std::size_t i = 0; i < ix.names.size(); ++i) {
+    auto near = [&](std::uint64_t kinds) { return few(kinds & ~keyKinds) && few(keyKinds & ~kinds); };
+    auto consider = [&](std::size_t i) {
         const UnitName& n = ix.names[i];
-        if (!within.empty() && std::find(within.begin(), within.end(), n.category) == within.end())
-            continue;
         const Shape& s = ix.shapes[i];
+        // Lengths first: most names are too long or too short to be close.
+        const bool shownNear = apart(s.shownSize) <= limit;
+        const bool nameNear = apart(s.nameSize) <= limit;
+        if (!shownNear && !nameNear) return;  // nor the same letters, which are as long
         const std::span<const char32_t> shown(ix.points.data() + s.shownAt, s.shownSize);
         const std::span<const char32_t> name(ix.points.data() + s.nameAt, s.nameSize);
         // The same letters in another case are always offered ("CAL": 'cal', 'Cal').
@@ -706,17 +768,16 @@ std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,
                               [](char32_t a, char32_t b) { return FoldPoint(a) == FoldPoint(b); });
         };
         const bool otherCase = sameLetters(shown) || sameLetters(name);
-        const bool shownNear = apart(s.shownSize) <= limit && near(s.shownKinds);
-        const bool nameNear = apart(s.nameSize) <= limit && near(s.nameKinds);
-        if (!otherCase && !shownNear && !nameNear) continue;
+        if (!otherCase && !(shownNear && near(s.shownKinds)) && !(nameNear && near(s.nameKinds))) return;
         int d = Distance(key, shown, rows);
         if (s.nameAt != s.shownAt) d = std::min(d, Distance(key, name, rows));
-        if (d > limit && !otherCase) continue;
+        if (d > limit && !otherCase) return;
         const std::tuple<bool, int> score{!otherCase, d};
         auto it = std::find_if(close.begin(), close.end(), [&](const Close& c) {
             return c.unit->category == n.category && c.unit->unit == n.unit;
         });
-        if (it == close.end()) it = close.insert(close.end(), Close{&n, score});
+        if (it == close.end())
+            it = close.insert(close.end(), Close{&n, score, {true, INT_MAX, true, true, SIZE_MAX}, {}});
         it->score = std::min(it->score, score);
         // A name with a symbol no keyboard has is offered in its keyboard form ("uN").
         const std::tuple<bool, int, bool, bool, std::size_t> offer{!otherCase, d, s.ambiguous,
@@ -724,6 +785,20 @@ std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,
         if (offer < it->offer) {
             it->offer = offer;
             it->offered = s.typeable ? std::string(n.text) : Keyboard(n.text, false);
+        }
+    };
+    if (within.empty()) {
+        // Only names of about the key's length: each point apart is a whole edit.
+        const std::size_t from = key.size() > static_cast<std::size_t>(edits) ? key.size() - edits : 0;
+        for (std::size_t size = from; size <= key.size() + edits && size < ix.byLength.size(); ++size)
+            for (std::uint32_t i : ix.byLength[size]) consider(i);
+    } else {
+        // Only the names of those quantities' rows (and their multiples).
+        for (const QuantityCategory* c : within) {
+            const std::size_t first = ix.firstRow[static_cast<std::size_t>(c->id - 1)];
+            for (std::size_t row = first; row < first + c->entries.size(); ++row)
+                for (std::uint32_t i : ix.byRow[row])
+                    if (ix.names[i].category == c) consider(i);
         }
     }
     auto order = [&](const Close& c) {

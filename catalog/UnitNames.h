@@ -160,6 +160,14 @@ struct PairMatch {
 /// a pinned name of the pair names one of them, only that one ("C" alone).
 std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to);
 
+/// MatchPair with what each name matched on its own (MatchEverywhere), from the same
+/// look-up: for the messages of a pair that has no category.
+struct PairLookup {
+    std::vector<CategoryMatch> from, to;  ///< `to` empty when there is no `to`
+    std::vector<PairMatch> pairs;
+};
+PairLookup LookUpPair(std::string_view from, const std::optional<std::string_view>& to);
+
 /// How a name belongs to its unit.
 enum class NameKind { Label, Keyboard, ScaleLetter, Kelvin, Vocabulary, Multiple };
 

@@ -8,6 +8,7 @@
 #include <istream>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <ostream>
 #include <unordered_map>
 #include <vector>
@@ -248,10 +249,18 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
     return status;
 }
 
+// A line's result text, or the message of its usage error: a line with unknown names
+// is reported without an exception, which costs more than the look-up.
+struct LineResult {
+    std::string text;
+    std::string usageError;
+};
+
 // One result line per input line, each line judged alone: `convert` turns a line's
-// text into its result or throws. Output stays block-buffered while input is
-// waiting; it is flushed before a read that would block, so an interactive caller
-// sees each answer. A failed line gives an empty line and a message naming it.
+// text into its result (a string or a LineResult) or throws. Output stays
+// block-buffered while input is waiting; it is flushed before a read that would
+// block, so an interactive caller sees each answer. A failed line gives an empty line
+// and a message naming it.
 template <typename ConvertLine>
 int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine&& convert) {
     std::vector<char> line(kMaxLineBytes + 1);
@@ -285,7 +294,15 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         try {
-            WriteLine(out, convert(text));
+            if constexpr (std::is_same_v<decltype(convert(text)), LineResult>) {
+                const LineResult r = convert(text);
+                if (r.usageError.empty())
+                    WriteLine(out, r.text);
+                else
+                    fail(r.usageError, kExitUsage);
+            } else {
+                WriteLine(out, convert(text));
+            }
         } catch (const ConversionError& e) {
             fail(e.message(), kExitConversionFailed);
         } catch (const UsageError& e) {
@@ -407,9 +424,11 @@ bool IsArrow(std::string_view word) {
                             (word[1] == 'o' || word[1] == 'O'));
 }
 
-// A first word "100psi" becomes "100" "psi".
+// A first word "100psi" becomes "100" "psi", where that makes a request: before one
+// unit or an arrow and one ("100psi kPa", "100psi to kPa"). Elsewhere it stays a
+// value that does not read, and says so.
 void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
-    if (words.empty() || words[0] == "-") return;
+    if (words.empty() || words[0] == "-" || (words.size() > 2 && !IsArrow(words[1]))) return;
     if (auto glued = SplitGlued(words[0], sep)) {
         words[0] = std::move(glued->first);
         words.insert(words.begin() + 1, std::move(glued->second));
@@ -419,8 +438,8 @@ void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
 // quoted, the words after the value are split at "to" or "->", else where both sides
 // name a unit.
-std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
-                             PairCache& cache) {
+LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
+                            PairCache& cache) {
     std::vector<std::string> words = ShellWords(text);
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
@@ -445,9 +464,9 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     std::string key;
     for (std::size_t k = 1; k < words.size(); ++k) (key += words[k]) += '\n';
     if (const PairCache::Reading* known = cache.Find(key)) {
-        if (!known->error.empty()) throw UsageError(known->error);
+        if (!known->error.empty()) return {{}, known->error};
         const Resolved& r = known->units;
-        return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+        return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
     }
     std::size_t split = arrow ? arrow : 2;
     for (std::size_t k = 2; !arrow && words.size() > 3 && k < words.size(); ++k) {
@@ -461,13 +480,19 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     const std::optional<std::string> to = join(arrow ? arrow + 1 : split, words.size());
     Resolved r;
     try {
-        r = OneReading(ResolveChoices(o.category, from, to), from, to);
+        std::string unrelated;
+        const std::vector<Resolved> choices = ResolveChoices(o.category, from, to, unrelated);
+        if (!unrelated.empty()) {
+            cache.Keep(key, {{}, unrelated});
+            return {{}, std::move(unrelated)};
+        }
+        r = OneReading(choices, from, to);
     } catch (const UsageError& e) {
         cache.Keep(key, {{}, e.message()});
-        throw;
+        return {{}, e.message()};
     }
     cache.Keep(key, {r, {}});
-    return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+    return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
 }
 
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
@@ -537,34 +562,47 @@ With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
 file of mixed conversions runs in one process; each line is judged on its own.
 Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.
 Blanks around a name, as around VALUE, are dropped.
+A request may be typed as people write it, on the command line and in a batch
+line: the value glued to its unit (100psi kPa), and "to" or "->" between the
+units (100 psi to kPa, 60 mph -> km/h).
 
 Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
 names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
 Btu, Wh), ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3,
-L/min, m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds,
-hours), Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
-Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
+L/min, m3/h, mph, rpm), exact equivalents (N/mm2 for MPa, kN/m2 for kPa),
+English names and plurals (metre, inches, feet, pounds, hours), Korean
+readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized Korean units
+(pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo). Decimal
+multiples that the lists lack are understood too, with their prefix in its own
+case (cSt, mm2/s, GPa, ksi, mAh, kN.m, MN, mJ, nF): each converts by the factor
+of the row it scales, and --names shows it beside that row.
 Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or
 °C and °F) for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F]
 절대[K] 랭킨[R], and K for ℃ inside a compound, where it is a temperature
-difference (W/m2K, J/kgK; Btu/lbF for ℉).
+difference (W/m2K, J/kgK; Btu/lbF for ℉). Text from other programs works as
+well: ㎏ ㎞ ㎡ ℓ ㏄, full-width letters, Å, decomposed Hangul.
 The rules, in this order:
   1. In a category, the exact label wins over every other name.
   2. A name found in several categories is decided by the other unit: the
-     category holding both wins; among several, the one where both are exact
-     labels ("R" with "mR" is roentgen, "deg rad" is an angle). If still
-     several, the pair is an error, unless they are the same units with the same
-     factors (kcal/kgC to kJ/kgC in specific heat and entropy), when the result
-     is printed.
+     category holding both wins; among several, those where more of the two are
+     exact labels ("R" with "mR" is roentgen, "Nm lbf.ft" is a torque, "1 Ah C"
+     is coulombs). When the other unit does not decide, C and F are the
+     temperature scales. If still several, the pair is an error, unless they
+     are the same units with the same factors (kcal/kgC to kJ/kgC in specific
+     heat and entropy), when the result is printed.
   3. A name meaning two units of one category is an error listing them ("gal":
      US or UK gallon; "pt", "fl oz", "bushel"; "RT", "TR": 냉동톤 or US
      rt(CTR), USRT names the latter). Conventions taken: hp and 마력 are the
      mechanical horsepower "Hp" (metric: PS), t and 톤 the metric "ton", gpm
      the US gallon, rad the angle's radian except beside a dose unit.
-  4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
-     one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
-     A prefix letter keeps its case: mJ is never MJ, MN never mN (K is k).
-An unknown name gets up to three close names ("did you mean 'inch'?").
+  4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, every
+     one-letter name and every multiple. Elsewhere a name matches in any case
+     (KG, kw, Km/H). A prefix letter keeps its case: mJ is never MJ, MN never
+     mN (K is k).
+  5. Only then are '.', '-', blanks and parentheses between the parts of a
+     name ignored: W/m.K is W/mK.
+An unknown name gets up to three close names ("did you mean 'inch'?"), of the
+other unit's quantity when that one is known, else none.
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
 Options:
@@ -588,8 +626,9 @@ Options:
                        temperature it compares the size of one degree
       --names [CAT], --names=CAT
                        the names each unit of CAT answers to (POSITION, LABEL,
-                       NAMES joined by ", "); without CAT, every category's
-                       units with the category id first
+                       NAMES joined by ", ", MULTIPLES: "cSt, mm2/s = 0.01
+                       Stokes", groups joined by "; "); without CAT, every
+                       category's units with the category id first
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
@@ -612,6 +651,8 @@ Examples:
   mervalo-cli 100 km/h m/s                  27.77778
   mervalo-cli 1 kgf/cm2 bar                 0.980665
   mervalo-cli 30 pyeong m2                  99.17355
+  mervalo-cli 100psi to kPa                 689.4757
+  mervalo-cli 1 cSt mm2/s                   1
   mervalo-cli -40 C F                       -40
   mervalo-cli -p 10 1 hp kW                 0.7456998714
   mervalo-cli -c 1 1 meter                  every length unit

@@ -35,8 +35,7 @@ std::vector<const QuantityCategory*> CategoriesOf(const std::vector<CategoryMatc
 // "unknown unit 'inhc'; did you mean 'inch'?" or, with nothing close, where to look.
 // Beside a known unit, only names of its quantities are offered ("fett" beside "kg"
 // is no 'feet'), or none.
-[[noreturn]] void ThrowUnknown(std::string_view typed,
-                               const std::vector<const QuantityCategory*>& within = {}) {
+std::string UnknownMessage(std::string_view typed, const std::vector<const QuantityCategory*>& within) {
     const std::vector<std::string> close = SuggestNames(typed, 3, within);
     std::string message = "unknown unit " + Quoted(typed) + "; ";
     if (close.empty() && within.size() == 1) {
@@ -52,7 +51,7 @@ std::vector<const QuantityCategory*> CategoriesOf(const std::vector<CategoryMatc
         }
         message += '?';
     }
-    throw UsageError(message);
+    return message;
 }
 
 }  // namespace
@@ -86,6 +85,15 @@ UnitRef PickUnit(const QuantityCategory& category, std::string_view typed) {
 
 std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
                                      std::string_view from, const std::optional<std::string>& to) {
+    std::string unrelated;
+    std::vector<Resolved> choices = ResolveChoices(categoryText, from, to, unrelated);
+    if (!unrelated.empty()) throw UsageError(unrelated);
+    return choices;
+}
+
+std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
+                                     std::string_view from, const std::optional<std::string>& to,
+                                     std::string& unrelated) {
     std::vector<Resolved> choices;
     if (categoryText) {
         const QuantityCategory* c = FindCategory(*categoryText);
@@ -96,15 +104,20 @@ std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryT
     } else {
         std::optional<std::string_view> other;
         if (to) other = *to;
-        const std::vector<PairMatch> pairs = MatchPair(from, other);
+        const PairLookup found = LookUpPair(from, other);
+        const std::vector<PairMatch>& pairs = found.pairs;
         if (pairs.empty()) {
-            const auto fromIn = CategoriesOf(MatchEverywhere(from));
-            const auto toIn = to ? CategoriesOf(MatchEverywhere(*to)) : decltype(fromIn){};
-            if (fromIn.empty()) ThrowUnknown(from, toIn);
-            if (toIn.empty()) ThrowUnknown(*to, fromIn);
-            throw UsageError("no category holds both " + Quoted(from) + " and " + Quoted(*to) +
-                             " (" + Quoted(from) + ": " + JoinCategories(fromIn) + "; " +
-                             Quoted(*to) + ": " + JoinCategories(toIn) + ")");
+            const auto fromIn = CategoriesOf(found.from);
+            const auto toIn = CategoriesOf(found.to);
+            if (fromIn.empty())
+                unrelated = UnknownMessage(from, toIn);
+            else if (toIn.empty())
+                unrelated = UnknownMessage(*to, fromIn);
+            else
+                unrelated = "no category holds both " + Quoted(from) + " and " + Quoted(*to) +
+                            " (" + Quoted(from) + ": " + JoinCategories(fromIn) + "; " +
+                            Quoted(*to) + ": " + JoinCategories(toIn) + ")";
+            return choices;
         }
         for (const PairMatch& p : pairs)
             choices.push_back({p.category, PickFrom(*p.category, from, p.from),

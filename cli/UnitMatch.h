@@ -49,6 +49,13 @@ struct Resolved {
 std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
                                      std::string_view from, const std::optional<std::string>& to);
 
+/// The same, except that an unknown name or a pair of unrelated ones leaves the
+/// choices empty and their message in `unrelated` instead of throwing: a batch meets
+/// many, and an exception costs more than the look-up.
+std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
+                                     std::string_view from, const std::optional<std::string>& to,
+                                     std::string& unrelated);
+
 /// The usage error for a pair found in several categories.
 UsageError SeveralCategories(std::string_view from, const std::optional<std::string>& to,
                              const std::vector<Resolved>& choices);

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Category and unit look-up by the names people type. Labels are compared as
-// bytes: the catalogue is UTF-8 and so is what a UTF-8 terminal passes in. Nothing
-// is indexed ahead: a look-up is a pass over about 450 labels and the vocabulary,
-// cheaper than building any table at start-up would be.
+// Category and unit look-up by the names people type. Labels are compared as bytes:
+// the catalogue is UTF-8 and so is what a UTF-8 terminal passes in (after
+// NormalizeName). Every name comes from one generator (GenerateNames); a look-up
+// takes the names whose key (typed form, lower case, no separators) equals the typed
+// text's key, from a pass over the generator or, once a process has looked up a few
+// names, from an index of them, and applies the rules to those few.
 #include "UnitNames.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace mervalo {
 
@@ -24,19 +33,74 @@ constexpr Substitute kSubstitutes[] = {
     {"\u2103", 'C'}, {"\u2109", 'F'},                   // ℃ ℉
     {"\u00B0C", 'C'}, {"\u00B0F", 'F'},                 // °C °F, as most keyboards write them
 };
+// Middle dots, read as the period the labels use ("kgf·m").
+constexpr std::string_view kDots[] = {"\u00B7", "\u22C5", "\u2219", "\u30FB"};
 constexpr std::string_view kCelsius = "\u2103";
+
+// True for the first bytes of the symbols above: a byte of another character (Hangul)
+// stands for itself.
+bool StartsSymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+// What a name may hold or lack between its parts: "W/m.K" is "W/mK".
+bool IsSeparator(int c) { return c == '.' || c == '-' || c == ' ' || c == '(' || c == ')'; }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+bool EqualFold(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// The keyboard form; with `kelvin`, the Celsius sign becomes K, as engineers write
-// a temperature difference inside a compound ("W/m2K").
+// The characters of a name's typed form one at a time, without building it: a
+// look-up compares every name, so this is its hot loop. With `kelvin`, the Celsius
+// sign becomes K, as engineers write a temperature difference inside a compound
+// ("W/m2K"). Next() gives a byte (0..255), or -1 at the end.
+class KeyChars {
+public:
+    KeyChars(std::string_view text, bool kelvin) : text_(text), kelvin_(kelvin) {}
+
+    int Next() {
+        const int c = pending_ >= 0 ? std::exchange(pending_, -1) : Raw();
+        if (c != '^') return c;
+        // "^" before a power is dropped: "m^2" is "m2".
+        const int after = Raw();
+        if (IsDigit(after)) return after;
+        pending_ = after;
+        return c;
+    }
+
+private:
+    int Raw() {
+        if (i_ >= text_.size()) return -1;
+        const auto b = static_cast<unsigned char>(text_[i_]);
+        if (StartsSymbol(b)) {
+            const std::string_view rest = text_.substr(i_);
+            for (std::string_view dot : kDots) {
+                if (rest.starts_with(dot)) {
+                    i_ += dot.size();
+                    return '.';
+                }
+            }
+            for (const Substitute& s : kSubstitutes) {
+                if (rest.starts_with(s.symbol)) {
+                    i_ += s.symbol.size();
+                    return kelvin_ && s.keyboard == 'C' ? 'K' : s.keyboard;
+                }
+            }
+        }
+        ++i_;
+        return b;
+    }
+
+    std::string_view text_;
+    bool kelvin_;
+    std::size_t i_ = 0;
+    int pending_ = -1;
+};
+
+// The keyboard form; with `kelvin`, ℃ as K.
 std::string Keyboard(std::string_view text, bool kelvin) {
     std::string out;
     out.reserve(text.size());
@@ -55,51 +119,47 @@ std::string Keyboard(std::string_view text, bool kelvin) {
     return out;
 }
 
-// True when the keyboard form of `label` (with `kelvin`, see Keyboard) is `key`,
-// without building it: look-ups compare every label, so this is their hot loop.
-bool KeyboardEquals(std::string_view label, std::string_view key, bool kelvin) {
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < label.size();) {
-        char want = label[i];
-        std::size_t step = 1;
-        if (static_cast<unsigned char>(want) >= 0x80) {
-            for (const Substitute& s : kSubstitutes) {
-                if (label.substr(i, s.symbol.size()) == s.symbol) {
-                    want = kelvin && s.keyboard == 'C' ? 'K' : s.keyboard;
-                    step = s.symbol.size();
-                    break;
-                }
-            }
-        }
-        if (j >= key.size() || key[j] != want) return false;
-        ++j;
-        i += step;
-    }
-    return j == key.size();
+// The typed form of normalised text (see TypedForm).
+std::string TypedKey(std::string_view text, bool kelvin = false) {
+    std::string out;
+    out.reserve(text.size());
+    KeyChars chars(text, kelvin);
+    for (int c = chars.Next(); c >= 0; c = chars.Next()) out += static_cast<char>(c);
+    return out;
 }
 
-// What a typed unit is compared with: its keyboard form without "^" before a power,
-// a middle dot (U+00B7 or U+22C5) read as the period the labels use ("kgf·m").
-std::string TypedKey(std::string_view typed) {
-    std::string dotted;
-    dotted.reserve(typed.size());
-    for (std::size_t i = 0; i < typed.size();) {
-        if (typed.substr(i, 2) == "\u00B7") {
-            dotted += '.';
-            i += 2;
-        } else if (typed.substr(i, 3) == "\u22C5") {
-            dotted += '.';
-            i += 3;
-        } else {
-            dotted += typed[i++];
-        }
-    }
-    std::string key = Keyboard(dotted, false);
+// The key names are found by: a typed form in lower case without separators.
+std::string LooseKey(std::string_view key) {
     std::string out;
     out.reserve(key.size());
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (!(key[i] == '^' && i + 1 < key.size() && key[i + 1] >= '0' && key[i + 1] <= '9'))
-            out += key[i];
+    for (char c : key)
+        if (!IsSeparator(c)) out += AsciiLower(c);
+    return out;
+}
+
+// True when LooseKey(TypedKey(text, kelvin)) is `loose` (not empty), without building it.
+bool LooseKeyEquals(std::string_view text, bool kelvin, std::string_view loose) {
+    // Most names differ in their first letter: tell them apart before anything else.
+    const char first = text.empty() ? '\0' : text.front();
+    if (!StartsSymbol(static_cast<unsigned char>(first)) && first != '^' && !IsSeparator(first) &&
+        AsciiLower(first) != loose.front())
+        return false;
+    KeyChars chars(text, kelvin);
+    std::size_t j = 0;
+    for (int c = chars.Next(); c >= 0; c = chars.Next()) {
+        if (IsSeparator(c)) continue;
+        if (j >= loose.size() || loose[j] != AsciiLower(static_cast<char>(c))) return false;
+        ++j;
+    }
+    return j == loose.size();
+}
+
+// The typed form without separators, keeping case.
+std::string Unseparated(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (char c : key)
+        if (!IsSeparator(c)) out += c;
     return out;
 }
 
@@ -120,81 +180,60 @@ bool FoldsCase(std::string_view key) {
     return std::count_if(key.begin(), key.end(), IsLetter) >= 2;
 }
 
-// True when `name` is a name of unit `position` of `c` typed byte for byte: its
-// label, keyboard spelling, scale letter, kelvin spelling or a vocabulary name.
-bool NamesUnitExactly(const QuantityCategory& c, std::string_view name) {
-    for (const UnitEntry& e : c.entries) {
-        const std::string_view label = e.label;
-        if (label == name || KeyboardEquals(label, name, false) ||
-            (c.kind == CategoryKind::Temperature && BracketLetter(label) == name) ||
-            (HasKelvinForm(c, label) && KeyboardEquals(label, name, true)))
-            return true;
-    }
-    bool found = false;
-    for (const VocabularyEntry& v : Vocabulary())
-        if (v.category == c.id)
-            ForEachListed(v.names, [&](std::string_view n) { found = found || n == name; });
-    return found;
+bool IsLabelKind(NameKind kind) { return kind == NameKind::Label || kind == NameKind::Keyboard; }
+
+// The position of the row labelled `label`, or -1.
+int PositionOf(const QuantityCategory& c, std::string_view label) {
+    for (std::size_t k = 0; k < c.entries.size(); ++k)
+        if (c.entries[k].label == label) return static_cast<int>(k);
+    return -1;
 }
 
-}  // namespace
-
-bool IsPrefixLetter(char c) {
-    return c != '\0' && std::string_view("yzafpnumcdhkMGTPEZY").find(c) != std::string_view::npos;
-}
-
-bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name) {
-    return name.size() >= 2 && IsPrefixLetter(name[0]) && NamesUnitExactly(category, name.substr(1));
-}
-
-bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category) {
-    if (typed.empty() || name.empty() || typed[0] == name[0]) return false;
-    if (typed[0] == 'K' && name[0] == 'k') return false;  // "KW", "KG": K is no prefix
-    return IsPrefixedSymbol(category, name) ||
-           (IsPrefixLetter(typed[0]) && IsPrefixedSymbol(category, typed));
-}
-
-namespace {
-
-// Calls visit(name) for every name of unit k of c other than the label.
-template <typename Visit>
-void ForEachOtherName(const QuantityCategory& c, std::size_t k, Visit&& visit) {
-    const std::string_view label = c.entries[k].label;
-    const std::string keyboard = Keyboard(label, false);
-    if (keyboard != label) visit(std::string_view(keyboard));
-    if (c.kind == CategoryKind::Temperature) {
-        const std::string_view letter = BracketLetter(label);
-        if (!letter.empty()) visit(letter);
-    }
-    if (HasKelvinForm(c, label)) {
-        const std::string kelvin = Keyboard(label, true);
-        visit(std::string_view(kelvin));
-    }
-    for (const VocabularyEntry& v : Vocabulary())
-        if (v.category == c.id && v.position == static_cast<int>(k)) ForEachListed(v.names, visit);
-}
-
-struct Found {
-    std::vector<int> labels;  // positions matched through their label
-    std::vector<int> names;   // positions matched through another name
-};
-
-void AddUnique(std::vector<int>& positions, int k) {
-    if (std::find(positions.begin(), positions.end(), k) == positions.end())
-        positions.push_back(k);
-}
-
-std::vector<CategoryMatch> Collect(const std::array<Found, kCategoryCount>& found, bool exact) {
-    std::vector<CategoryMatch> out;
+// Calls visit(name, mask) for every name of the model that accept(text, kelvin) lets
+// through with a mask other than 0, in the order of AllNames. A derived spelling's
+// text lives only during its visit; accept sees the text its key is read from (the
+// label for its keyboard and kelvin spellings, with `kelvin` for the latter).
+template <typename Accept, typename Visit>
+void GenerateNames(Accept&& accept, Visit&& visit) {
     const auto all = Categories();
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const Found& f = found[i];
-        if (f.labels.empty() && f.names.empty()) continue;
-        CategoryMatch m{&all[i], {f.labels.empty() ? f.names : f.labels, exact && !f.labels.empty()}};
-        std::sort(m.match.positions.begin(), m.match.positions.end());
-        out.push_back(std::move(m));
+    for (const QuantityCategory& c : all) {
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            const std::string_view label = c.entries[k].label;
+            const UnitRef unit{static_cast<int>(k), 0};
+            if (const unsigned mask = accept(label, false)) {
+                visit(UnitName{&c, unit, NameKind::Label, label}, mask);
+                // Its key is the label's: no second test.
+                const std::string keyboard = Keyboard(label, false);
+                if (keyboard != label) visit(UnitName{&c, unit, NameKind::Keyboard, keyboard}, mask);
+            }
+            if (c.kind == CategoryKind::Temperature) {
+                const std::string_view letter = BracketLetter(label);
+                if (const unsigned mask = letter.empty() ? 0 : accept(letter, false))
+                    visit(UnitName{&c, unit, NameKind::ScaleLetter, letter}, mask);
+            }
+            if (const unsigned mask = HasKelvinForm(c, label) ? accept(label, true) : 0) {
+                const std::string kelvin = Keyboard(label, true);
+                visit(UnitName{&c, unit, NameKind::Kelvin, kelvin}, mask);
+            }
+        }
     }
-    return out;
+    // Entries find their rows by label, on their first name that is let through.
+    auto listed = [&](int category, std::string_view label, int exponent, std::string_view names,
+                      NameKind kind) {
+        if (category < 1 || category > kCategoryCount) return;
+        const QuantityCategory& c = all[static_cast<std::size_t>(category - 1)];
+        int position = -2;
+        ForEachListed(names, [&](std::string_view name) {
+            const unsigned mask = accept(name, false);
+            if (!mask) return;
+            if (position == -2) position = PositionOf(c, label);
+            if (position >= 0) visit(UnitName{&c, {position, exponent}, kind, name}, mask);
+        });
+    };
+    for (const VocabularyEntry& v : Vocabulary())
+        listed(v.category, v.label, 0, v.names, NameKind::Vocabulary);
+    for (const MultipleEntry& m : Multiples())
+        listed(m.category, m.label, m.exponent, m.names, NameKind::Multiple);
 }
 
 // Code points of UTF-8 text; a byte that starts no valid sequence stands alone.
@@ -223,9 +262,24 @@ std::vector<char32_t> CodePoints(std::string_view s) {
 
 char32_t FoldPoint(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
+// The kinds of characters in a text, case aside, one bit each (letters and digits
+// their own, the rest shared): an edit changes at most one kind in each direction,
+// so two texts whose kinds differ more are further apart than a few edits.
+std::uint64_t Kinds(std::span<const char32_t> text) {
+    std::uint64_t bits = 0;
+    for (char32_t c : text) {
+        c = FoldPoint(c);
+        const unsigned bit = c >= 'a' && c <= 'z'   ? c - 'a'
+                             : c >= '0' && c <= '9' ? 26 + (c - '0')
+                                                    : 36 + c % 28;
+        bits |= std::uint64_t{1} << bit;
+    }
+    return bits;
+}
+
 // Edit distance with adjacent swaps, in half steps: a change of letter case costs 1,
 // every other edit 2. `rows` is scratch space kept between calls.
-int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b, std::vector<int>& rows) {
+int Distance(std::span<const char32_t> a, std::span<const char32_t> b, std::vector<int>& rows) {
     const std::size_t n = a.size(), m = b.size(), w = m + 1;
     rows.assign((n + 1) * w, 0);
     auto d = [&](std::size_t i, std::size_t j) -> int& { return rows[i * w + j]; };
@@ -245,11 +299,301 @@ int Distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b, std
     return d(n, m);
 }
 
+// ---- The index, built once by a process that looks up more than a few names. ----
+
+// A name's text as the suggestions compare it: its keyboard form ("shown") and, when
+// that differs, the name itself ("°C" is known by "C" too: the closer counts).
+struct Shape {
+    std::uint32_t shownAt, shownSize, nameAt, nameSize;
+    std::uint64_t shownKinds, nameKinds;
+    bool typeable;   // offered as it stands
+    bool ambiguous;  // names two units of its category ("gal")
+};
+
+struct Index {
+    std::deque<std::string> texts;  // derived spellings; a deque keeps their addresses
+    std::vector<UnitName> names;    // AllNames
+    std::vector<std::string> keys;  // TypedKey of each name
+    std::unordered_map<std::string, std::vector<std::uint32_t>> byKey;  // LooseKey -> names
+    std::vector<std::size_t> firstRow;  // slot of each category's row 0 in byRow
+    std::vector<std::vector<std::uint32_t>> byRow;  // names of each row and its multiples
+    std::vector<char32_t> points;  // code points of the shapes
+    std::vector<Shape> shapes;
+    // Names by the length of their shape in code points (either form), for suggestions.
+    std::vector<std::vector<std::uint32_t>> byLength;
+};
+
+// Offered as shown in a message: inside quotes, without the symbols a keyboard lacks
+// (a degree sign before a letter is fine: "°C").
+bool Typeable(std::string_view name) {
+    constexpr std::string_view kLacking[] = {"\u00B2", "\u00B3", "\u2074", "\u03BC",
+                                             "\u00B5", "\u2103", "\u2109"};
+    if (name.empty() || name.front() == '-' || name.find_first_of("'\"\\") != std::string_view::npos)
+        return false;
+    return std::none_of(std::begin(kLacking), std::end(kLacking),
+                        [&](std::string_view symbol) { return name.find(symbol) != std::string_view::npos; });
+}
+
+Index BuildIndex() {
+    Index ix;
+    GenerateNames([](std::string_view, bool) { return 1u; }, [&](const UnitName& n, unsigned) {
+        UnitName kept = n;
+        if (n.kind == NameKind::Keyboard || n.kind == NameKind::Kelvin) {
+            ix.texts.emplace_back(n.text);
+            kept.text = ix.texts.back();
+        }
+        ix.names.push_back(kept);
+    });
+    for (const QuantityCategory& c : Categories()) {
+        ix.firstRow.push_back(ix.byRow.size());
+        ix.byRow.resize(ix.byRow.size() + c.entries.size());
+    }
+    ix.keys.reserve(ix.names.size());
+    ix.shapes.reserve(ix.names.size());
+    for (std::uint32_t i = 0; i < ix.names.size(); ++i) {
+        const UnitName& n = ix.names[i];
+        ix.keys.push_back(TypedKey(n.text));
+        ix.byKey[LooseKey(ix.keys.back())].push_back(i);
+        ix.byRow[ix.firstRow[static_cast<std::size_t>(n.category->id - 1)] +
+                 static_cast<std::size_t>(n.unit.position)]
+            .push_back(i);
+        Shape s{};
+        auto add = [&](std::string_view text, std::uint32_t& at, std::uint32_t& size, std::uint64_t& kinds) {
+            const std::vector<char32_t> cps = CodePoints(text);
+            at = static_cast<std::uint32_t>(ix.points.size());
+            size = static_cast<std::uint32_t>(cps.size());
+            kinds = Kinds(cps);
+            ix.points.insert(ix.points.end(), cps.begin(), cps.end());
+        };
+        const std::string shown = Keyboard(n.text, false);
+        add(shown, s.shownAt, s.shownSize, s.shownKinds);
+        if (shown != n.text) {
+            add(n.text, s.nameAt, s.nameSize, s.nameKinds);
+        } else {
+            s.nameAt = s.shownAt;
+            s.nameSize = s.shownSize;
+            s.nameKinds = s.shownKinds;
+        }
+        s.typeable = Typeable(n.text);
+        ix.shapes.push_back(s);
+        for (std::uint32_t size : {s.shownSize, s.nameSize}) {
+            if (size >= ix.byLength.size()) ix.byLength.resize(size + 1);
+            if (ix.byLength[size].empty() || ix.byLength[size].back() != i) ix.byLength[size].push_back(i);
+        }
+    }
+    // Names that are the same text for two units of one category share a key.
+    for (const auto& [key, members] : ix.byKey)
+        for (std::uint32_t a : members)
+            for (std::uint32_t b : members) {
+                const UnitName &x = ix.names[a], &y = ix.names[b];
+                if (x.category == y.category && x.unit != y.unit && x.text == y.text)
+                    ix.shapes[a].ambiguous = true;
+            }
+    return ix;
+}
+
+// Look-ups by a pass until this many, then by the index.
+constexpr int kPassesBeforeIndex = 8;
+std::atomic<int> gPasses{0};
+std::atomic<bool> gIndexBuilt{false};
+
+const Index& TheIndex() {
+    static const Index index = BuildIndex();
+    gIndexBuilt.store(true, std::memory_order_release);
+    return index;
+}
+
+// ---- Finding a typed name. ----
+
+struct Candidate {
+    UnitName name;
+    std::string key;  // TypedKey of name.text
+};
+
+// For each of up to two keys (typed forms), the names that share its loose key, in
+// the order of AllNames: from the index, or from one pass for both. Derived texts
+// found by a pass are kept in `kept`.
+std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> keys,
+                                                  std::deque<std::string>& kept) {
+    if (keys.size() > 2) throw std::logic_error("CandidatesFor: at most two keys");
+    std::vector<std::vector<Candidate>> out(keys.size());
+    std::vector<std::string> loose;
+    for (const std::string& key : keys) loose.push_back(LooseKey(key));
+    if (gIndexBuilt.load(std::memory_order_acquire) ||
+        gPasses.fetch_add(1, std::memory_order_relaxed) >= kPassesBeforeIndex) {
+        const Index& ix = TheIndex();
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const auto it = ix.byKey.find(loose[k]);
+            if (it == ix.byKey.end()) continue;
+            for (std::uint32_t i : it->second) out[k].push_back({ix.names[i], ix.keys[i]});
+        }
+        return out;
+    }
+    // The first letter of each key, or 0 for none: most names fail on it alone.
+    std::array<char, 2> firsts{};
+    for (std::size_t k = 0; k < loose.size() && k < firsts.size(); ++k)
+        firsts[k] = loose[k].empty() ? '\0' : loose[k].front();
+    auto accept = [&](std::string_view text, bool kelvin) {
+        const char first = text.empty() ? '\0' : text.front();
+        const bool plain = !StartsSymbol(static_cast<unsigned char>(first)) && first != '^' &&
+                           !IsSeparator(first);
+        const char lower = AsciiLower(first);
+        unsigned mask = 0;
+        for (std::size_t k = 0; k < loose.size(); ++k) {
+            if (firsts[k] == '\0' || (plain && lower != firsts[k])) continue;
+            if (LooseKeyEquals(text, kelvin, loose[k])) mask |= 1u << k;
+        }
+        return mask;
+    };
+    GenerateNames(accept, [&](const UnitName& n, unsigned mask) {
+        UnitName name = n;
+        if (n.kind == NameKind::Keyboard || n.kind == NameKind::Kelvin) {
+            kept.emplace_back(n.text);
+            name.text = kept.back();
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (mask & (1u << k)) out[k].push_back({name, TypedKey(name.text)});
+    });
+    return out;
+}
+
+struct Found {
+    std::vector<UnitRef> labels;  // units matched through their label
+    std::vector<UnitRef> names;   // units matched through another name
+};
+
+void AddUnique(std::vector<UnitRef>& units, UnitRef u) {
+    if (std::find(units.begin(), units.end(), u) == units.end()) units.push_back(u);
+}
+
+std::vector<CategoryMatch> Collect(const std::array<Found, kCategoryCount>& found, bool exact) {
+    std::vector<CategoryMatch> out;
+    const auto all = Categories();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Found& f = found[i];
+        if (f.labels.empty() && f.names.empty()) continue;
+        CategoryMatch m{&all[i], {f.labels.empty() ? f.names : f.labels, exact && !f.labels.empty()}};
+        std::sort(m.match.units.begin(), m.match.units.end());
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+Found& Slot(std::array<Found, kCategoryCount>& found, const UnitName& n) {
+    return found[static_cast<std::size_t>(n.category->id - 1)];
+}
+
+// The rules, applied to the names that share the typed text's key. `typed` is
+// normalised, `key` its typed form.
+std::vector<CategoryMatch> Decide(const std::vector<Candidate>& candidates, std::string_view typed,
+                                  std::string_view key) {
+    std::array<Found, kCategoryCount> found{};
+
+    // Byte for byte: a label as typed, else any name as typed or in its typed form.
+    bool any = false;
+    for (const Candidate& c : candidates) {
+        Found& f = Slot(found, c.name);
+        if (c.name.kind == NameKind::Label && c.name.text == typed)
+            AddUnique(f.labels, c.name.unit);
+        else if (c.name.text == typed || c.key == key)
+            AddUnique(f.names, c.name.unit);
+        else
+            continue;
+        any = true;
+    }
+    if (any || !FoldsCase(key)) return Collect(found, true);
+
+    // Then any letter case, then without separators; either only where the names it
+    // finds are one unit or the same spelling (a name ambiguous on purpose).
+    struct Hit {
+        const UnitName* name;
+        std::string_view spelling;
+    };
+    std::vector<Hit> hits;
+    auto agree = [&] {
+        for (const Hit& a : hits)
+            for (const Hit& b : hits)
+                if (a.spelling != b.spelling &&
+                    (a.name->category != b.name->category || a.name->unit != b.name->unit))
+                    return false;
+        return true;
+    };
+    auto keep = [&](const Candidate& c) {
+        // Scale letters have one letter: they keep their case.
+        if (c.name.kind == NameKind::ScaleLetter) return;
+        Found& f = Slot(found, c.name);
+        AddUnique(IsLabelKind(c.name.kind) ? f.labels : f.names, c.name.unit);
+        hits.push_back({&c.name, c.key});
+    };
+    // A multiple is its prefix letter's case: it is only found as typed ("mPa" is
+    // not MPA).
+    for (const Candidate& c : candidates)
+        if (c.name.kind != NameKind::Multiple && (EqualFold(c.name.text, typed) || EqualFold(c.key, key)))
+            keep(c);
+    if (!hits.empty()) {
+        if (!agree()) return {};
+        // A prefix letter in the other case is another prefix: "mJ" is never MJ.
+        for (const Hit& h : hits) {
+            if (!PrefixCaseChanges(key, h.spelling, *h.name->category)) continue;
+            Found& f = Slot(found, *h.name);
+            std::erase(f.labels, h.name->unit);
+            std::erase(f.names, h.name->unit);
+        }
+        return Collect(found, false);
+    }
+    const std::string bare = Unseparated(key);
+    for (const Candidate& c : candidates)
+        if (Unseparated(c.key) == bare) keep(c);
+    if (!agree()) return {};
+    return Collect(found, false);
+}
+
+// True when `name` is a name of a unit of `c` (not a multiple) typed byte for byte.
+bool NamesUnitExactly(const QuantityCategory& c, std::string_view name) {
+    std::deque<std::string> kept;
+    const std::string key[] = {TypedKey(name)};
+    const std::vector<std::vector<Candidate>> found = CandidatesFor(key, kept);
+    for (const Candidate& x : found.front())
+        if (x.name.category == &c && x.name.kind != NameKind::Multiple &&
+            (x.name.text == name || x.key == name))
+            return true;
+    return false;
+}
+
+// The matches of each typed name, looked up together.
+std::vector<std::vector<CategoryMatch>> MatchAll(std::initializer_list<std::string_view> typed) {
+    std::vector<std::string> normal, keys;
+    for (std::string_view t : typed) {
+        normal.push_back(NormalizeName(t));
+        keys.push_back(TypedKey(normal.back()));
+    }
+    std::deque<std::string> kept;
+    const std::vector<std::vector<Candidate>> candidates = CandidatesFor(keys, kept);
+    std::vector<std::vector<CategoryMatch>> out;
+    for (std::size_t k = 0; k < keys.size(); ++k) out.push_back(Decide(candidates[k], normal[k], keys[k]));
+    return out;
+}
+
 }  // namespace
+
+bool IsPrefixLetter(char c) {
+    return c != '\0' && std::string_view("yzafpnumcdhkMGTPEZY").find(c) != std::string_view::npos;
+}
+
+bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name) {
+    return name.size() >= 2 && IsPrefixLetter(name[0]) && NamesUnitExactly(category, name.substr(1));
+}
+
+bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category) {
+    if (typed.empty() || name.empty() || typed[0] == name[0]) return false;
+    if (typed[0] == 'K' && name[0] == 'k') return false;  // "KW", "KG": K is no prefix
+    return IsPrefixedSymbol(category, name) ||
+           (IsPrefixLetter(typed[0]) && IsPrefixedSymbol(category, typed));
+}
 
 std::string KeyboardForm(std::string_view text) { return Keyboard(text, false); }
 
-std::string TypedForm(std::string_view typed) { return TypedKey(typed); }
+std::string TypedForm(std::string_view typed) { return TypedKey(NormalizeName(typed)); }
 
 const QuantityCategory* FindCategory(std::string_view text) {
     const auto all = Categories();
@@ -259,7 +603,7 @@ const QuantityCategory* FindCategory(std::string_view text) {
         return id >= 1 && id <= kCategoryCount ? &all[static_cast<std::size_t>(id - 1)] : nullptr;
     }
     for (const QuantityCategory& c : all)
-        if (c.caption == text || EqualIgnoringAsciiCase(c.quantity, text)) return &c;
+        if (c.caption == text || EqualFold(c.quantity, text)) return &c;
     return nullptr;
 }
 
@@ -274,230 +618,209 @@ std::string DescribeCategory(const QuantityCategory& category) {
 }
 
 std::vector<CategoryMatch> MatchEverywhere(std::string_view typed) {
-    const std::string key = TypedKey(typed);
-    std::array<Found, kCategoryCount> found{};
-    bool any = false;
-    const auto all = Categories();
-
-    // Byte for byte: labels, their derived spellings, then the vocabulary.
-    for (const QuantityCategory& c : all) {
-        Found& f = found[static_cast<std::size_t>(c.id - 1)];
-        for (std::size_t k = 0; k < c.entries.size(); ++k) {
-            const std::string_view label = c.entries[k].label;
-            const int pos = static_cast<int>(k);
-            if (label == typed) {
-                f.labels.push_back(pos);
-            } else if (KeyboardEquals(label, key, false) ||
-                       (c.kind == CategoryKind::Temperature && BracketLetter(label) == key) ||
-                       (HasKelvinForm(c, label) && KeyboardEquals(label, key, true))) {
-                AddUnique(f.names, pos);
-            } else {
-                continue;
-            }
-            any = true;
-        }
-    }
-    for (const VocabularyEntry& v : Vocabulary()) {
-        ForEachListed(v.names, [&](std::string_view name) {
-            if (name == typed || name == key) {
-                AddUnique(found[static_cast<std::size_t>(v.category - 1)].names, v.position);
-                any = true;
-            }
-        });
-    }
-    if (any || !FoldsCase(key)) return Collect(found, true);
-
-    // Any letter case, unless two units are told apart by case alone.
-    struct Hit {
-        int category, position;
-        std::string spelling;
-    };
-    std::vector<Hit> hits;
-    auto byName = [&](int category, int pos, std::string_view name) {
-        if (EqualIgnoringAsciiCase(name, key) || EqualIgnoringAsciiCase(name, typed)) {
-            AddUnique(found[static_cast<std::size_t>(category - 1)].names, pos);
-            hits.push_back({category, pos, std::string(name)});
-        }
-    };
-    for (const QuantityCategory& c : all) {
-        for (std::size_t k = 0; k < c.entries.size(); ++k) {
-            const std::string_view label = c.entries[k].label;
-            const int pos = static_cast<int>(k);
-            const std::string keyboard = Keyboard(label, false);
-            if (EqualIgnoringAsciiCase(label, typed) || EqualIgnoringAsciiCase(keyboard, key)) {
-                AddUnique(found[static_cast<std::size_t>(c.id - 1)].labels, pos);
-                hits.push_back({c.id, pos, keyboard});
-            }
-            // Scale letters have one letter: they keep their case.
-            if (HasKelvinForm(c, label)) byName(c.id, pos, Keyboard(label, true));
-        }
-    }
-    for (const VocabularyEntry& v : Vocabulary())
-        ForEachListed(v.names, [&](std::string_view name) { byName(v.category, v.position, name); });
-    for (const Hit& a : hits)
-        for (const Hit& b : hits)
-            if (a.spelling != b.spelling && (a.category != b.category || a.position != b.position))
-                return {};
-    // A prefix letter in the other case is another prefix: "mJ" is never MJ.
-    for (const Hit& h : hits) {
-        if (!PrefixCaseChanges(key, h.spelling, all[static_cast<std::size_t>(h.category - 1)])) continue;
-        Found& f = found[static_cast<std::size_t>(h.category - 1)];
-        std::erase(f.labels, h.position);
-        std::erase(f.names, h.position);
-    }
-    return Collect(found, false);
+    return std::move(MatchAll({typed}).front());
 }
 
 UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed) {
     const auto all = Categories();
-    const bool listed = category.id >= 1 && category.id <= kCategoryCount &&
-                        &all[static_cast<std::size_t>(category.id - 1)] == &category;
-    if (listed) {
-        for (CategoryMatch& m : MatchEverywhere(typed))
-            if (m.category == &category) return std::move(m.match);
+    if (category.id < 1 || category.id > kCategoryCount ||
+        &all[static_cast<std::size_t>(category.id - 1)] != &category)
         return {};
-    }
-    // A list outside the catalogue (a test's) answers to its labels and their
-    // keyboard spellings only.
-    UnitMatch match;
-    for (std::size_t k = 0; k < category.entries.size(); ++k)
-        if (category.entries[k].label == typed) match.positions.push_back(static_cast<int>(k));
-    if (!match.positions.empty()) {
-        match.exact = true;
-        return match;
-    }
-    const std::string key = TypedKey(typed);
-    for (std::size_t k = 0; k < category.entries.size(); ++k)
-        if (KeyboardEquals(category.entries[k].label, key, false))
-            match.positions.push_back(static_cast<int>(k));
-    return match;
+    for (CategoryMatch& m : MatchEverywhere(typed))
+        if (m.category == &category) return std::move(m.match);
+    return {};
 }
 
 std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to) {
-    std::vector<CategoryMatch> f = MatchEverywhere(from);
-    std::vector<CategoryMatch> t;
-    if (to && !f.empty()) t = MatchEverywhere(*to);
-    std::vector<PairMatch> exact, any;
-    for (CategoryMatch& m : f) {
-        PairMatch pair{m.category, std::move(m.match), {}};
-        bool bothExact = pair.from.exact;
+    return LookUpPair(from, to).pairs;
+}
+
+PairLookup LookUpPair(std::string_view from, const std::optional<std::string_view>& to) {
+    // Both names in one look-up.
+    std::vector<std::vector<CategoryMatch>> both = to ? MatchAll({from, *to}) : MatchAll({from});
+    PairLookup out{std::move(both.front()), to ? std::move(both.back()) : std::vector<CategoryMatch>{}, {}};
+    const std::vector<CategoryMatch>& t = out.to;
+    std::vector<PairMatch> pairs;
+    std::vector<int> exactCounts;
+    for (const CategoryMatch& m : out.from) {
+        PairMatch pair{m.category, m.match, {}};
+        int exact = pair.from.exact ? 1 : 0;
         if (to) {
             const auto other = std::find_if(t.begin(), t.end(), [&](const CategoryMatch& x) {
                 return x.category == m.category;
             });
             if (other == t.end()) continue;
             pair.to = other->match;
-            bothExact = bothExact && pair.to.exact;
+            exact += pair.to.exact ? 1 : 0;
         }
-        if (bothExact) exact.push_back(pair);
-        any.push_back(std::move(pair));
+        pairs.push_back(std::move(pair));
+        exactCounts.push_back(exact);
     }
-    return exact.empty() ? any : exact;
-}
-
-std::vector<const QuantityCategory*> CategoriesHolding(std::string_view from,
-                                                        const std::optional<std::string_view>& to) {
-    std::vector<const QuantityCategory*> out;
-    for (const PairMatch& m : MatchPair(from, to)) out.push_back(m.category);
+    // The categories where the most of the two are exact labels.
+    const int most = exactCounts.empty() ? 0 : *std::max_element(exactCounts.begin(), exactCounts.end());
+    std::vector<PairMatch>& kept = out.pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (exactCounts[i] == most) kept.push_back(std::move(pairs[i]));
+    if (kept.size() < 2) return out;
+    // Still several: a pinned name of the pair may choose.
+    std::vector<int> pinned;
+    for (const std::optional<std::string_view> name : {std::optional<std::string_view>(from), to}) {
+        if (!name) continue;
+        const std::string key = TypedForm(*name);
+        for (const PinnedName& p : PinnedNames())
+            if (p.name == key) pinned.push_back(p.category);
+    }
+    std::vector<PairMatch> chosen;
+    for (const PairMatch& p : kept)
+        if (std::find(pinned.begin(), pinned.end(), p.category->id) != pinned.end()) chosen.push_back(p);
+    if (chosen.size() == 1) kept = std::move(chosen);
     return out;
 }
 
+std::span<const UnitName> AllNames() { return TheIndex().names; }
+
 std::vector<std::string> NamesOf(const QuantityCategory& category, int position) {
     std::vector<std::string> names;
-    if (position < 0 || static_cast<std::size_t>(position) >= category.entries.size()) return names;
+    if (position < 0 || static_cast<std::size_t>(position) >= category.entries.size() ||
+        category.id < 1 || category.id > kCategoryCount)
+        return names;
+    const Index& ix = TheIndex();
     const std::string_view label = category.entries[static_cast<std::size_t>(position)].label;
-    ForEachOtherName(category, static_cast<std::size_t>(position), [&](std::string_view name) {
-        if (name != label && std::find(names.begin(), names.end(), name) == names.end())
-            names.emplace_back(name);
-    });
+    for (std::uint32_t i : ix.byRow[ix.firstRow[static_cast<std::size_t>(category.id - 1)] +
+                                    static_cast<std::size_t>(position)]) {
+        const UnitName& n = ix.names[i];
+        if (n.category != &category || n.kind == NameKind::Label || n.kind == NameKind::Multiple ||
+            n.text == label)
+            continue;
+        if (std::find(names.begin(), names.end(), n.text) == names.end()) names.emplace_back(n.text);
+    }
     return names;
 }
 
-std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most) {
+std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position) {
+    std::vector<Multiple> out;
+    if (position < 0 || static_cast<std::size_t>(position) >= category.entries.size()) return out;
+    const std::string_view label = category.entries[static_cast<std::size_t>(position)].label;
+    for (const MultipleEntry& m : Multiples()) {
+        if (m.category != category.id || m.label != label) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const Multiple& x) { return x.exponent == m.exponent; });
+        if (same == out.end()) same = out.insert(out.end(), Multiple{m.exponent, {}});
+        ForEachListed(m.names, [&](std::string_view name) { same->names.push_back(name); });
+    }
+    return out;
+}
+
+long double FactorOf(const QuantityCategory& category, UnitRef unit) {
+    const long double factor = FactorAt(category.id, unit.position);
+    // Powers of ten up to 10^27 are exact in the 64-bit significand.
+    long double power = 1.0L;
+    for (int i = 0; i < (unit.exponent < 0 ? -unit.exponent : unit.exponent); ++i) power *= 10.0L;
+    return unit.exponent < 0 ? factor * power : factor / power;
+}
+
+std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,
+                                std::span<const QuantityCategory* const> within, int preferred) {
     // No name is longer than this; a longer text is close to none of them, and the
     // distance table would grow with its square.
     constexpr std::size_t kLongestName = 64;
-    const std::vector<char32_t> key = CodePoints(TypedKey(typed));
+    const std::string keyText = TypedForm(typed);
+    const std::vector<char32_t> key = CodePoints(keyText);
     if (key.empty() || key.size() > kLongestName || most == 0) return {};
+    // In half steps: one change of case for one letter, one edit up to four, two beyond.
     const int limit = key.size() == 1 ? 1 : key.size() <= 4 ? 2 : 4;
-    // The same letters in another case come first: "mw" is 'mW' or 'MW'.
-    struct Candidate {
-        bool otherCase;
-        int distance;
-        std::size_t order;
-        std::string name;
+    const int edits = limit / 2;
+    const std::uint64_t keyKinds = Kinds(key);
+    const Index& ix = TheIndex();
+
+    // The best of each unit: how close, and the name to offer for it.
+    struct Close {
+        const UnitName* unit;
+        std::tuple<bool, int> score;  // (not the same letters, distance)
+        // score, ambiguous, not typeable as listed, order
+        std::tuple<bool, int, bool, bool, std::size_t> offer{true, INT_MAX, true, true, SIZE_MAX};
+        std::string offered;
     };
-    const std::string foldedKey = [&] {
-        std::string f = TypedKey(typed);
-        for (char& ch : f) ch = AsciiLower(ch);
-        return f;
-    }();
-    std::vector<Candidate> close;
+    std::vector<Close> close;
     std::vector<int> rows;
-    // `order`: catalogue order of the unit, then the order of its names (label,
-    // keyboard spelling, scale letter, kelvin spelling, vocabulary).
-    // Each code point of length difference costs a whole edit.
-    auto apart = [&](std::size_t points) {
+    auto apart = [&](std::uint32_t points) {
         return 2 * static_cast<int>(points > key.size() ? points - key.size() : key.size() - points);
     };
-    auto count = [](std::string_view text) {
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-            return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-        }));
+    // At most `edits` set bits: no more kinds of character added or lost than edits.
+    auto few = [&](std::uint64_t bits) {
+        if (edits >= 1) bits &= bits - 1;  // each clears the lowest bit set
+        if (edits >= 2) bits &= bits - 1;
+        return bits == 0;
     };
-    auto consider = [&](std::string_view name, std::size_t order) {
-        const bool ascii = std::all_of(name.begin(), name.end(),
-                                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-        const std::string form = ascii ? std::string() : Keyboard(name, false);
-        const std::string_view shown = ascii ? name : std::string_view(form);
+    auto near = [&](std::uint64_t kinds) { return few(kinds & ~keyKinds) && few(keyKinds & ~kinds); };
+    auto consider = [&](std::size_t i) {
+        const UnitName& n = ix.names[i];
+        const Shape& s = ix.shapes[i];
+        // Lengths first: most names are too long or too short to be close.
+        const bool shownNear = apart(s.shownSize) <= limit;
+        const bool nameNear = apart(s.nameSize) <= limit;
+        if (!shownNear && !nameNear) return;  // nor the same letters, which are as long
+        const std::span<const char32_t> shown(ix.points.data() + s.shownAt, s.shownSize);
+        const std::span<const char32_t> name(ix.points.data() + s.nameAt, s.nameSize);
         // The same letters in another case are always offered ("CAL": 'cal', 'Cal').
-        const bool otherCase =
-            EqualIgnoringAsciiCase(shown, foldedKey) || EqualIgnoringAsciiCase(name, foldedKey);
-        // A text much longer or shorter than the key is not close: skip the table.
-        if (!otherCase && apart(count(shown)) > limit && apart(count(name)) > limit) return;
-        const std::vector<char32_t> a = CodePoints(shown), b = CodePoints(name);
-        // "°C" is also known by its keyboard form "C": the closer of the two counts.
-        const int d = std::min(Distance(key, a, rows), Distance(key, b, rows));
+        auto sameLetters = [&](std::span<const char32_t> text) {
+            return text.size() == key.size() &&
+                   std::equal(text.begin(), text.end(), key.begin(),
+                              [](char32_t a, char32_t b) { return FoldPoint(a) == FoldPoint(b); });
+        };
+        const bool otherCase = sameLetters(shown) || sameLetters(name);
+        if (!otherCase && !(shownNear && near(s.shownKinds)) && !(nameNear && near(s.nameKinds))) return;
+        int d = Distance(key, shown, rows);
+        if (s.nameAt != s.shownAt) d = std::min(d, Distance(key, name, rows));
         if (d > limit && !otherCase) return;
-        for (Candidate& c : close) {
-            if (c.name == name) {  // the same text has the same distance
-                c.order = std::min(c.order, order);
-                return;
-            }
-        }
-        close.push_back({otherCase, d, order, std::string(name)});
-    };
-    auto unitOrder = [](int category, std::size_t position) {
-        return (static_cast<std::size_t>(category) * 100 + position) * 1000;
-    };
-    // Labels and what derives from them, then the vocabulary in one pass.
-    for (const QuantityCategory& c : Categories()) {
-        for (std::size_t k = 0; k < c.entries.size(); ++k) {
-            const std::size_t base = unitOrder(c.id, k);
-            const std::string_view label = c.entries[k].label;
-            consider(label, base);
-            const std::string keyboard = Keyboard(label, false);
-            if (keyboard != label) consider(keyboard, base + 1);
-            if (c.kind == CategoryKind::Temperature && !BracketLetter(label).empty())
-                consider(BracketLetter(label), base + 2);
-            if (HasKelvinForm(c, label)) consider(Keyboard(label, true), base + 3);
-        }
-    }
-    for (const VocabularyEntry& v : Vocabulary()) {
-        std::size_t index = 10;
-        ForEachListed(v.names, [&](std::string_view name) {
-            consider(name, unitOrder(v.category, static_cast<std::size_t>(v.position)) + index++);
+        const std::tuple<bool, int> score{!otherCase, d};
+        auto it = std::find_if(close.begin(), close.end(), [&](const Close& c) {
+            return c.unit->category == n.category && c.unit->unit == n.unit;
         });
+        if (it == close.end())
+            it = close.insert(close.end(), Close{&n, score, {true, INT_MAX, true, true, SIZE_MAX}, {}});
+        it->score = std::min(it->score, score);
+        // A name with a symbol no keyboard has is offered in its keyboard form ("uN").
+        const std::tuple<bool, int, bool, bool, std::size_t> offer{!otherCase, d, s.ambiguous,
+                                                                   !s.typeable, i};
+        if (offer < it->offer) {
+            it->offer = offer;
+            it->offered = s.typeable ? std::string(n.text) : Keyboard(n.text, false);
+        }
+    };
+    if (within.empty()) {
+        // Only names of about the key's length: each point apart is a whole edit.
+        const std::size_t from = key.size() > static_cast<std::size_t>(edits) ? key.size() - edits : 0;
+        for (std::size_t size = from; size <= key.size() + edits && size < ix.byLength.size(); ++size)
+            for (std::uint32_t i : ix.byLength[size]) consider(i);
+    } else {
+        // Only the names of those quantities' rows (and their multiples).
+        for (const QuantityCategory* c : within) {
+            const std::size_t first = ix.firstRow[static_cast<std::size_t>(c->id - 1)];
+            for (std::size_t row = first; row < first + c->entries.size(); ++row)
+                for (std::uint32_t i : ix.byRow[row])
+                    if (ix.names[i].category == c) consider(i);
+        }
     }
-    std::stable_sort(close.begin(), close.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tuple(!a.otherCase, a.distance, a.order) <
-               std::tuple(!b.otherCase, b.distance, b.order);
-    });
-    std::vector<std::string> out;
-    for (const Candidate& c : close) {
+    auto order = [&](const Close& c) {
+        return std::tuple(c.score, c.unit->category->id != preferred, c.unit->category->id,
+                          c.unit->unit);
+    };
+    std::stable_sort(close.begin(), close.end(),
+                     [&](const Close& a, const Close& b) { return order(a) < order(b); });
+    std::vector<Suggestion> out;
+    for (const Close& c : close) {
         if (out.size() == most) break;
-        out.push_back(c.name);
+        // A name of two units ("m2/s") is offered once.
+        if (std::none_of(out.begin(), out.end(), [&](const Suggestion& o) { return o.name == c.offered; }))
+            out.push_back({c.unit->category, c.unit->unit, c.offered});
     }
+    return out;
+}
+
+std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most,
+                                      std::span<const QuantityCategory* const> within) {
+    std::vector<std::string> out;
+    for (Suggestion& s : Suggest(typed, most, within)) out.push_back(std::move(s.name));
     return out;
 }
 

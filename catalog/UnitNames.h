@@ -1,24 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The names a user types for categories and units, and how a typed name is found
-// in the catalogue. Used by mervalo-cli and by the window's unit finder.
+// The names a user types for categories and units: one model of which names each
+// unit answers to, and how a typed name is found in the catalogue. mervalo-cli
+// (matching, suggestions, --names and through it the shell completions) and the
+// window's unit finder all read it.
 //
-// A unit answers to its label, to the label's keyboard spelling ("m2" for "m²",
-// "uF" for "μF", "W/mC" or "W/m°C" for "W/m℃", and "W/mK" where a degree stands
-// for a temperature difference inside a compound), to the letter of a temperature
-// scale ("C" for "섭씨[C]") and to the names of the vocabulary (symbols, English
-// and Korean names, romanized Korean units). "^" before a power is ignored
-// ("m^2" is "m2").
+// The names of a row, in this order: its label; the label's keyboard spelling ("m2"
+// for "m²", "uF" for "μF", "W/mC" or "W/m°C" for "W/m℃"); the letter of a
+// temperature scale ("C" for "섭씨[C]"); "K" for ℃ where a degree stands for a
+// temperature difference inside a compound ("W/mK"); and the vocabulary
+// (Vocabulary.cpp: symbols, exact equivalents, English and Korean names, romanized
+// Korean units), found by the row's label. Besides the rows, a few exact powers of
+// ten of a row answer to names of their own: multiples ("cSt" is 0.01 "Stokes",
+// "GPa" 1000 "MPa"), converted by the row's factor so scaled.
 //
-// Order of the rules, per category: an exact label wins over every other name;
-// then any other name typed byte for byte; only when the typed text is no name
-// anywhere in the catalogue, letter case is ignored, unless the catalogue spells
-// two different units with the same letters in different case ("mW", "MW") or the
-// name is a single letter ("t", "T"). A prefix letter always keeps its case: a name
-// that is a prefix before another unit's symbol ("mJ", "MN") is never read with
-// that letter in the other case; only K is taken for k (kilo). Names stay constant
-// data; nothing is built at start-up.
+// A typed name is normalised first (NormalizeName: the compatibility symbols of
+// Korean documents such as ㎏ ㎡ ℓ ㏄, full-width letters, Å as U+212B, decomposed
+// Hangul), then compared in its keyboard form, with a middle dot as '.' and without
+// '^' before a power ("m^2" is "m2"; every name's own keyboard form counts too).
+//
+// Order of the rules, per category: an exact label wins over every other name; then
+// any other name typed byte for byte; only when the typed text is no name anywhere in
+// the catalogue, letter case is ignored, unless the catalogue spells two different
+// units with the same letters in different case ("mW", "MW") or the name is a single
+// letter ("t", "T") or a multiple (found only as listed: "mPa" is never "MPA"); only
+// when that finds nothing either, the separators '.', '-', blanks and parentheses are
+// ignored ("W/m.K" is "W/mK", "Btu/fthF" is "Btu/ft.h℉").
+// A prefix letter always keeps its case: a name that is a prefix before another
+// unit's symbol ("mJ", "MN") is never read with that letter in the other case; only K
+// is taken for k (kilo).
+//
+// A one-off look-up is a pass over the names (a few hundred labels and the
+// vocabulary), cheaper than building anything; a process that looks up more (a batch,
+// the finder, suggestions) builds an index of every name once.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -43,24 +59,56 @@ bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
 /// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
 bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
 
-/// Names of one unit beside its label, separated by '|'. A name listed for two
-/// units of one category is ambiguous on purpose.
+/// Names of one row beside its label, separated by '|', for the row of `category`
+/// whose label is `label`. A name listed for two units of one category is ambiguous
+/// on purpose.
 struct VocabularyEntry {
     int category;
-    int position;
+    std::string_view label;
     std::string_view names;
 };
 
 /// The whole vocabulary, grouped by category.
 std::span<const VocabularyEntry> Vocabulary();
 
+/// A unit the lists lack that is 10^exponent times the row labelled `label` ("cSt":
+/// exponent -2 of "Stokes"), with its names separated by '|', the symbol first.
+struct MultipleEntry {
+    int category;
+    std::string_view label;
+    int exponent;
+    std::string_view names;
+};
+
+/// Every multiple, grouped by category.
+std::span<const MultipleEntry> Multiples();
+
+/// A name in several categories and the one it means when the other unit of a pair
+/// does not decide ("C" alone is Celsius; beside "Ah" it is the coulomb).
+struct PinnedName {
+    std::string_view name;
+    int category;
+};
+
+/// Every pinned name.
+std::span<const PinnedName> PinnedNames();
+
+/// `text` with what other programs write for the catalogue's characters replaced:
+/// compatibility symbols (㎏ ㎞ ㎡ ℓ ㏄ as kg km m² l cc, the division slash as '/'),
+/// full-width ASCII, the micro sign as μ, Å U+212B, Ω U+2126 and K U+212A as their
+/// letters, sub- and superscript digits other than ² ³ ⁴ as digits, and decomposed
+/// Hangul (and the accented letters of the vocabulary) composed. Labels and names
+/// are left as they are; invalid UTF-8 is kept byte for byte.
+std::string NormalizeName(std::string_view text);
+
 /// The label with its keyboard substitutes: ² ³ ⁴ as 2 3 4, μ (and the micro sign)
 /// as u, ℃ ℉ (and the two-character °C °F) as C F. Other bytes, valid UTF-8 or
 /// not, are kept.
 std::string KeyboardForm(std::string_view text);
 
-/// What a typed name is compared with: its keyboard form, a middle dot (U+00B7,
-/// U+22C5) as '.', and without '^' before a power ("kgf·m" is "kgf.m").
+/// What a typed name is compared with: normalised, in its keyboard form, a middle
+/// dot (U+00B7, U+22C5, U+2219, U+30FB) as '.', and without '^' before a power
+/// ("kgf·m" is "kgf.m", "㎡" is "m2").
 std::string TypedForm(std::string_view typed);
 
 /// The category named by `text`: an id 1..43, a Korean caption, or an English
@@ -70,14 +118,23 @@ const QuantityCategory* FindCategory(std::string_view text);
 /// "1 길이 (length)": how messages name a category.
 std::string DescribeCategory(const QuantityCategory& category);
 
+/// A unit of one category: row `position`, or 10^exponent times that row for a
+/// multiple (exponent 0: the row itself).
+struct UnitRef {
+    int position = 0;
+    int exponent = 0;
+    friend auto operator<=>(const UnitRef&, const UnitRef&) = default;
+};
+
 /// How a typed unit was found in one category.
 struct UnitMatch {
-    std::vector<int> positions;  ///< list positions that match, ascending
+    std::vector<UnitRef> units;  ///< units that match, ascending
     bool exact = false;          ///< true when they match the label byte for byte
 };
 
-/// Positions in `category` that `typed` names, by the rules above. Several
-/// positions mean the name is ambiguous there (the caller reports that).
+/// Units in `category` that `typed` names, by the rules above. Several units mean the
+/// name is ambiguous there (the caller reports that). Nothing for a category that is
+/// not the catalogue's.
 UnitMatch MatchUnit(const QuantityCategory& category, std::string_view typed);
 
 /// A category where a typed name matched.
@@ -86,7 +143,7 @@ struct CategoryMatch {
     UnitMatch match;
 };
 
-/// Every category where `typed` names a unit, in id order: one pass over the
+/// Every category where `typed` names a unit, in id order: one look-up over the
 /// catalogue, for finding the category of a pair.
 std::vector<CategoryMatch> MatchEverywhere(std::string_view typed);
 
@@ -98,20 +155,70 @@ struct PairMatch {
 };
 
 /// Categories holding both `from` and `to` (only `from` when `to` is absent), in id
-/// order. Where some of them hold both by their exact labels, only those.
+/// order, narrowed by context: only those where the most of the two are exact labels
+/// ("Nm lbf.ft" is torque, where "lbf.ft" is a label); then, when several remain and
+/// a pinned name of the pair names one of them, only that one ("C" alone).
 std::vector<PairMatch> MatchPair(std::string_view from, const std::optional<std::string_view>& to);
 
-/// The categories of MatchPair.
-std::vector<const QuantityCategory*> CategoriesHolding(std::string_view from,
-                                                        const std::optional<std::string_view>& to);
+/// MatchPair with what each name matched on its own (MatchEverywhere), from the same
+/// look-up: for the messages of a pair that has no category.
+struct PairLookup {
+    std::vector<CategoryMatch> from, to;  ///< `to` empty when there is no `to`
+    std::vector<PairMatch> pairs;
+};
+PairLookup LookUpPair(std::string_view from, const std::optional<std::string_view>& to);
 
-/// The names unit `position` of `category` answers to besides its label, in a fixed
+/// How a name belongs to its unit.
+enum class NameKind { Label, Keyboard, ScaleLetter, Kelvin, Vocabulary, Multiple };
+
+/// One name of one unit.
+struct UnitName {
+    const QuantityCategory* category = nullptr;
+    UnitRef unit;
+    NameKind kind = NameKind::Label;
+    std::string_view text;  ///< lives as long as the program
+};
+
+/// Every name of every unit: per category and row the label, keyboard spelling, scale
+/// letter and kelvin spelling, then the vocabulary, then the multiples. Built on the
+/// first call.
+std::span<const UnitName> AllNames();
+
+/// The names row `position` of `category` answers to besides its label, in a fixed
 /// order: keyboard spelling, scale letter, compound-kelvin spelling, vocabulary.
 std::vector<std::string> NamesOf(const QuantityCategory& category, int position);
 
-/// Up to `most` known names close to `typed` (edit distance over labels and names;
-/// a change of letter case counts half), closest first. Empty when nothing is close.
-std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most = 3);
+/// A multiple of a row with its names.
+struct Multiple {
+    int exponent;
+    std::vector<std::string_view> names;
+};
+
+/// The multiples of row `position` of `category`, in the order listed.
+std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position);
+
+/// How many of `unit` make one base unit of `category` (a ratio category): the row's
+/// factor scaled by the multiple's power of ten. Throws as FactorAt does.
+long double FactorOf(const QuantityCategory& category, UnitRef unit);
+
+/// A unit close to a typed name, with the name to offer for it.
+struct Suggestion {
+    const QuantityCategory* category = nullptr;
+    UnitRef unit;
+    std::string name;  ///< typeable as shown: no ² μ ℃, no quote or backslash
+};
+
+/// Up to `most` units with a name close to `typed` (edit distance over every name; a
+/// change of letter case counts half), closest first, one name each. With `within`
+/// not empty, only units of those categories: nothing rather than another quantity.
+/// Among equally close units those of category `preferred` come first.
+std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most = 3,
+                                std::span<const QuantityCategory* const> within = {},
+                                int preferred = 0);
+
+/// The names of Suggest.
+std::vector<std::string> SuggestNames(std::string_view typed, std::size_t most = 3,
+                                      std::span<const QuantityCategory* const> within = {});
 
 /// Calls `visit(name)` for each name of a '|'-separated list.
 template <typename Visit>

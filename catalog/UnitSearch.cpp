@@ -25,13 +25,24 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::optional<MatchRank> RankOf(std::string_view name, const std::string& folded) {
-    const std::string n = Folded(name);
-    const std::size_t at = n.find(folded);
-    if (at == std::string::npos) return std::nullopt;
-    return n.size() == folded.size() ? MatchRank::Exact
-           : at == 0                 ? MatchRank::Prefix
-                                     : MatchRank::Contains;
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Where `folded` (lower case) occurs in `name`, letter case aside.
+std::optional<MatchRank> RankOf(std::string_view name, std::string_view folded) {
+    if (folded.size() > name.size()) return std::nullopt;
+    for (std::size_t at = 0; at + folded.size() <= name.size(); ++at) {
+        std::size_t k = 0;
+        while (k < folded.size() && Lower(name[at + k]) == folded[k]) ++k;
+        if (k < folded.size()) continue;
+        return name.size() == folded.size() ? MatchRank::Exact
+               : at == 0                    ? MatchRank::Prefix
+                                            : MatchRank::Contains;
+    }
+    return std::nullopt;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Orders a unit's matches: rank first, then a match in the typed letter case.
@@ -45,65 +56,84 @@ struct Score {
 
 }  // namespace
 
-std::vector<UnitHit> SearchUnits(std::string_view query) {
+std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
     std::vector<UnitHit> hits;
-    const std::string_view trimmed = Trimmed(query);
-    const std::string q = Folded(trimmed);
+    const std::string typed = NormalizeName(Trimmed(query));
+    const std::string q = Folded(typed);
     if (q.empty()) return hits;
     // The query as typed and in its keyboard form ("m2" finds "m²", "kgf·m" "kgf.m").
-    const std::string typedKey = TypedForm(trimmed);
+    const std::string typedKey = TypedForm(typed);
     const std::string keyed = Folded(typedKey);
 
-    // One slot per unit of the catalogue, in category and list order.
+    // One slot per row of the catalogue, in category and list order.
     std::vector<UnitHit> best;
     std::vector<Score> scores;
-    for (const QuantityCategory& c : Categories())
+    std::vector<std::size_t> first;  // slot of each category's row 0
+    for (const QuantityCategory& c : Categories()) {
+        first.push_back(best.size());
         for (std::size_t k = 0; k < c.entries.size(); ++k)
             best.push_back({&c, static_cast<int>(k), MatchRank::Contains, {}});
+    }
     scores.resize(best.size(), Score{MatchRank::Contains, true});
+    // Per category: whether the query, case for case, is a prefix before one of its
+    // units' names ("mJ", "Mg/m3"), so that the other case is another unit.
+    std::vector<std::optional<bool>> prefixed(first.size());
+    auto isPrefixed = [&](const QuantityCategory& c) {
+        std::optional<bool>& p = prefixed[static_cast<std::size_t>(c.id - 1)];
+        if (!p) p = IsPrefixLetter(typedKey.front()) && IsPrefixedSymbol(c, typedKey);
+        return *p;
+    };
     // Keeps `name` for the unit when it scores better than what the unit has; the
     // label comes first, so it wins a tie.
-    auto offer = [&](std::size_t slotIndex, std::string_view name, std::string_view shown) {
-        UnitHit& slot = best[slotIndex];
+    auto keep = [&](std::size_t slot, std::string_view shown, Score score) {
+        if (best[slot].name.empty() || score < scores[slot]) {
+            best[slot].rank = score.rank;
+            best[slot].name = shown;
+            scores[slot] = score;
+        }
+    };
+    auto offer = [&](std::size_t slot, std::string_view name, std::string_view shown) {
+        const QuantityCategory& c = *best[slot].category;
         std::optional<MatchRank> rank = RankOf(name, q);
-        bool sameCase = rank && name.find(trimmed) != std::string_view::npos;
-        const std::string keyboardName = KeyboardForm(name);
+        bool sameCase = rank && name.find(typed) != std::string_view::npos;
+        const std::string keyboardName = IsAscii(name) ? std::string(name) : KeyboardForm(name);
         if (const std::optional<MatchRank> k = RankOf(keyboardName, keyed);
             k && (!rank || *k < *rank || (*k == *rank && !sameCase))) {
             rank = k;
             sameCase = keyboardName.find(typedKey) != std::string::npos;
         }
         if (!rank) return;
-        // A prefix letter in the other case names another unit ("mJ" is not MJ):
-        // such a name only contains the query.
-        if (*rank != MatchRank::Contains && !sameCase &&
-            PrefixCaseChanges(typedKey, keyboardName, *slot.category))
+        // "mJ" is not MJ: such a name only contains the query.
+        if (*rank != MatchRank::Contains && !sameCase && !keyboardName.empty() &&
+            keyboardName.front() != typedKey.front() && isPrefixed(c))
             rank = MatchRank::Contains;
-        const Score score{*rank, !sameCase};
-        if (slot.name.empty() || score < scores[slotIndex]) {
-            slot.rank = *rank;
-            slot.name = shown;
-            scores[slotIndex] = score;
-        }
+        keep(slot, shown, Score{*rank, !sameCase});
     };
-    std::vector<std::size_t> first;  // index of each category's first unit
-    for (std::size_t i = 0; i < best.size(); ++i) {
-        const QuantityCategory& c = *best[i].category;
-        if (best[i].position == 0) first.push_back(i);
-        const std::string_view label = c.entries[static_cast<std::size_t>(best[i].position)].label;
-        offer(i, label, label);
-        // Keyboard spellings of the label find it too, shown as the label itself.
-        const std::string keyboard = KeyboardForm(label);
-        if (keyboard != label) offer(i, keyboard, label);
-        // So does a temperature scale's letter: "C" for "섭씨[C]".
-        if (c.kind == CategoryKind::Temperature && label.size() >= 3 && label.back() == ']' &&
-            label[label.size() - 3] == '[')
-            offer(i, label.substr(label.size() - 2, 1), label);
+    for (const UnitName& n : AllNames()) {
+        const std::size_t slot = first[static_cast<std::size_t>(n.category->id - 1)] +
+                                 static_cast<std::size_t>(n.unit.position);
+        const std::string_view label = n.category->entries[static_cast<std::size_t>(n.unit.position)].label;
+        switch (n.kind) {
+            case NameKind::Multiple:
+                // "cSt" is no row: typed as it stands, it finds the row it scales (below).
+                break;
+            case NameKind::Vocabulary:
+                offer(slot, n.text, n.text);
+                break;
+            default:
+                // Spellings of the label find it too, shown as the label itself.
+                offer(slot, n.text, label);
+                break;
+        }
     }
-    for (const VocabularyEntry& v : Vocabulary()) {
-        const std::size_t slot = first[static_cast<std::size_t>(v.category - 1)] +
-                                 static_cast<std::size_t>(v.position);
-        ForEachListed(v.names, [&](std::string_view name) { offer(slot, name, name); });
+    // Whatever mervalo-cli reads the query as is an exact match too ("W/m.K").
+    for (const CategoryMatch& m : MatchEverywhere(typed)) {
+        for (const UnitRef& u : m.match.units) {
+            const std::size_t slot = first[static_cast<std::size_t>(m.category->id - 1)] +
+                                     static_cast<std::size_t>(u.position);
+            keep(slot, m.category->entries[static_cast<std::size_t>(u.position)].label,
+                 Score{u.exponent == 0 ? MatchRank::Exact : MatchRank::Prefix, false});
+        }
     }
     std::vector<Score> kept;
     for (std::size_t i = 0; i < best.size(); ++i)
@@ -111,31 +141,29 @@ std::vector<UnitHit> SearchUnits(std::string_view query) {
             hits.push_back(best[i]);
             kept.push_back(scores[i]);
         }
-    std::vector<std::size_t> order(hits.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return kept[a] < kept[b]; });
+    auto order = [&](std::size_t i) {
+        return std::tuple(kept[i].rank, hits[i].category->id != current, kept[i].otherCase);
+    };
+    std::vector<std::size_t> indices(hits.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&](std::size_t a, std::size_t b) { return order(a) < order(b); });
     std::vector<UnitHit> sorted;
     sorted.reserve(hits.size());
-    for (std::size_t i : order) sorted.push_back(hits[i]);
+    for (std::size_t i : indices) sorted.push_back(hits[i]);
     return sorted;
 }
 
-std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most) {
+std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most, int current) {
     std::vector<UnitHit> hits;
-    for (const std::string& name : SuggestNames(Trimmed(query), most)) {
-        for (const CategoryMatch& m : MatchEverywhere(name)) {
-            for (int pos : m.match.positions) {
-                if (hits.size() == most) return hits;
-                const bool seen = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
-                    return h.category == m.category && h.position == pos;
-                });
-                if (seen) continue;
-                // The hit shows the label, whose text outlives this call.
-                hits.push_back({m.category, pos, MatchRank::Contains,
-                                m.category->entries[static_cast<std::size_t>(pos)].label});
-            }
-        }
+    for (const Suggestion& s : Suggest(Trimmed(query), most, {}, current)) {
+        const bool seen = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
+            return h.category == s.category && h.position == s.unit.position;
+        });
+        if (seen) continue;
+        // The hit shows the label, whose text outlives this call.
+        hits.push_back({s.category, s.unit.position, MatchRank::Contains,
+                        s.category->entries[static_cast<std::size_t>(s.unit.position)].label});
     }
     return hits;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Finding units across the whole catalogue from a fragment of a name, for a finder
 // that does not know the category: every unit whose label (or another name it is
-// known by) equals, starts with or contains the typed text, best matches first.
+// known by, from the names model of UnitNames.h) equals, starts with or contains the
+// typed text, best matches first, the quantity on show first among equals.
 #pragma once
 
 #include <cstddef>
@@ -23,14 +24,19 @@ struct UnitHit {
     std::string_view name;  ///< the name that matched (the label or another name)
 };
 
-/// Units whose names match `query`, one hit per unit, ordered by rank, then category
-/// id, then position. Letters match in any case; an empty or all-blank query finds
-/// nothing.
-std::vector<UnitHit> SearchUnits(std::string_view query);
+/// Units whose names match `query`, one hit per unit, ordered by rank, then those of
+/// category `current` (0: none) first, then a match in the typed letter case first,
+/// then category id and position. Letters match in any case, except that a query that
+/// is itself a prefix before a unit's name ("mJ", "MN") does not match the other
+/// prefix exactly. What mervalo-cli reads the query as is an exact match too
+/// ("W/m.K"); a multiple it reads ("cSt") finds the row it scales, ranked as a prefix.
+/// An empty or all-blank query finds nothing.
+std::vector<UnitHit> SearchUnits(std::string_view query, int current = 0);
 
 /// For a query SearchUnits finds nothing for: the units of up to `most` close names
-/// (SuggestNames, as mervalo-cli suggests them), closest first, one hit per unit,
-/// each with rank Contains and the suggested name. At most `most` hits.
-std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most = 3);
+/// (Suggest, as mervalo-cli suggests them), closest first and those of category
+/// `current` first among equals, one hit per row, each with rank Contains and the
+/// row's label. At most `most` hits.
+std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most = 3, int current = 0);
 
 }  // namespace mervalo

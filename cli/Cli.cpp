@@ -8,6 +8,7 @@
 #include <istream>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <ostream>
 #include <unordered_map>
 #include <vector>
@@ -55,11 +56,19 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
 }
 
 // What the window's result field shows for `input`: the core's one entry point.
-std::string Convert(const QuantityCategory& category, int from, int to, std::string_view input,
-                    std::string_view sep, int digits) {
+// A multiple ("cSt") converts as its row would, with the row's factor scaled.
+std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
+                    std::string_view input, std::string_view sep, int digits) {
     ConversionState state;
     std::string buffer;
-    return ConvertText(category, from, to, AsLocale(input, sep, buffer), state, sep, digits);
+    const std::string_view text = AsLocale(input, sep, buffer);
+    if (from.exponent == 0 && to.exponent == 0)
+        return ConvertText(category, from.position, to.position, text, state, sep, digits);
+    UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
+                          category.entries[static_cast<std::size_t>(to.position)]};
+    scaled[0].factor.value = FactorOf(category, from);
+    scaled[1].factor.value = FactorOf(category, to);
+    return UnitXfer(scaled, 0, 1, text, state, sep, digits);
 }
 
 // True when the readings are the same units: same rule, same factors, as kcal/kg℃
@@ -70,8 +79,8 @@ bool ReadingsAgree(const std::vector<Resolved>& choices) {
     return std::all_of(choices.begin(), choices.end(), [&](const Resolved& b) {
         if (a.category->kind != b.category->kind) return false;
         if (a.category->kind == CategoryKind::Temperature) return a.from == b.from && a.to == b.to;
-        return FactorAt(a.category->id, a.from) == FactorAt(b.category->id, b.from) &&
-               FactorAt(a.category->id, a.to) == FactorAt(b.category->id, b.to);
+        return FactorOf(*a.category, a.from) == FactorOf(*b.category, b.from) &&
+               FactorOf(*a.category, a.to) == FactorOf(*b.category, b.to);
     });
 }
 
@@ -133,9 +142,28 @@ int RunList(const Options& o, std::ostream& out, std::string_view sep) {
     return kExitOk;
 }
 
-// POSITION, LABEL and the other names of each unit; every category's units, with
-// the category id first, when no category is given.
-int RunNames(const Options& o, std::ostream& out) {
+// "mPa, millipascal = 0.001 Pa(N/m²); μPa = 1E-6 Pa(N/m²)": the multiples of a row.
+std::string MultiplesText(const QuantityCategory& c, int position, std::string_view sep) {
+    std::string text;
+    for (const Multiple& m : MultiplesOf(c, position)) {
+        if (!text.empty()) text += "; ";
+        for (std::size_t i = 0; i < m.names.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += m.names[i];
+        }
+        text += " = ";
+        long double power = 1.0L;
+        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i) power *= 10.0L;
+        text += FormatResult(m.exponent < 0 ? 1.0L / power : power, sep);
+        text += ' ';
+        text += c.entries[static_cast<std::size_t>(position)].label;
+    }
+    return text;
+}
+
+// POSITION, LABEL, the other names and the multiples of each unit; every category's
+// units, with the category id first, when no category is given.
+int RunNames(const Options& o, std::ostream& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--names takes at most one category");
     std::optional<std::string> which = o.category;
@@ -165,6 +193,8 @@ int RunNames(const Options& o, std::ostream& out) {
                 line += name;
                 first = false;
             }
+            line += '\t';
+            line += MultiplesText(c, static_cast<int>(k), sep);
             WriteLine(out, line);
         }
     }
@@ -188,7 +218,7 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
         std::string line(entries[k].label);
         line += '\t';
         try {
-            line += Convert(*r.category, r.from, static_cast<int>(k), value, sep, digits);
+            line += Convert(*r.category, r.from, {static_cast<int>(k), 0}, value, sep, digits);
         } catch (const ConversionError& e) {
             Report(err, e.message());
             status = kExitConversionFailed;
@@ -198,10 +228,18 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
     return status;
 }
 
+// A line's result text, or the message of its usage error: a line with unknown names
+// is reported without an exception, which costs more than the look-up.
+struct LineResult {
+    std::string text;
+    std::string usageError;
+};
+
 // One result line per input line, each line judged alone: `convert` turns a line's
-// text into its result or throws. Output stays block-buffered while input is
-// waiting; it is flushed before a read that would block, so an interactive caller
-// sees each answer. A failed line gives an empty line and a message naming it.
+// text into its result (a string or a LineResult) or throws. Output stays
+// block-buffered while input is waiting; it is flushed before a read that would
+// block, so an interactive caller sees each answer. A failed line gives an empty line
+// and a message naming it.
 template <typename ConvertLine>
 int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine&& convert) {
     std::vector<char> line(kMaxLineBytes + 1);
@@ -235,7 +273,15 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         try {
-            WriteLine(out, convert(text));
+            if constexpr (std::is_same_v<decltype(convert(text)), LineResult>) {
+                const LineResult r = convert(text);
+                if (r.usageError.empty())
+                    WriteLine(out, r.text);
+                else
+                    fail(r.usageError, kExitUsage);
+            } else {
+                WriteLine(out, convert(text));
+            }
         } catch (const ConversionError& e) {
             fail(e.message(), kExitConversionFailed);
         } catch (const UsageError& e) {
@@ -305,16 +351,85 @@ std::vector<std::string> ShellWords(std::string_view text) {
     return words;
 }
 
+bool ReadsAsValue(std::string_view word, std::string_view sep) {
+    if (word.empty()) return true;  // an empty VALUE gives an empty result
+    std::string buffer;
+    try {
+        ParseDecimal(AsLocale(word, sep, buffer), sep);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// "100psi" as "100" and "psi": a value glued to the name of a unit. The number is
+// read as VALUE is (the exponent only with its digits: "1eV" is 1 eV); the rest must
+// start with a letter and name a unit, so a text that is neither keeps its message.
+std::optional<std::pair<std::string, std::string>> SplitGlued(std::string_view word,
+                                                              std::string_view sep) {
+    if (ReadsAsValue(word, sep)) return std::nullopt;
+    auto isDigit = [&](std::size_t i) { return i < word.size() && word[i] >= '0' && word[i] <= '9'; };
+    std::size_t i = word.starts_with('+') || word.starts_with('-') ? 1 : 0;
+    bool digits = false;
+    for (; isDigit(i); ++i) digits = true;
+    for (std::string_view point : {sep, std::string_view(".")}) {
+        if (!point.empty() && word.substr(i).starts_with(point)) {
+            i += point.size();
+            for (; isDigit(i); ++i) digits = true;
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
+        if (isDigit(j)) {
+            for (; isDigit(j); ++j) {
+            }
+            i = j;
+        }
+    }
+    const std::string_view number = word.substr(0, i);
+    const std::string_view unit = TrimBlanks(word.substr(i));
+    const auto first = static_cast<unsigned char>(unit.empty() ? '\0' : unit.front());
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0x80;
+    if (!letter || !ReadsAsValue(number, sep) || MatchEverywhere(unit).empty()) return std::nullopt;
+    return std::pair{std::string(number), std::string(unit)};
+}
+
+// The word people put between the units: "100 psi to kPa", "60 mph -> km/h".
+bool IsArrow(std::string_view word) {
+    return word == "->" || (word.size() == 2 && (word[0] == 't' || word[0] == 'T') &&
+                            (word[1] == 'o' || word[1] == 'O'));
+}
+
+// A first word "100psi" becomes "100" "psi", where that makes a request: before one
+// unit or an arrow and one ("100psi kPa", "100psi to kPa"). Elsewhere it stays a
+// value that does not read, and says so.
+void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
+    if (words.empty() || words[0] == "-" || (words.size() > 2 && !IsArrow(words[1]))) return;
+    if (auto glued = SplitGlued(words[0], sep)) {
+        words[0] = std::move(glued->first);
+        words.insert(words.begin() + 1, std::move(glued->second));
+    }
+}
+
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
-// quoted, the words after the value are split where both sides name a unit.
-std::string ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
-                             PairCache& cache) {
-    const std::vector<std::string> words = ShellWords(text);
+// quoted, the words after the value are split at "to" or "->", else where both sides
+// name a unit.
+LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
+                            PairCache& cache) {
+    std::vector<std::string> words = ShellWords(text);
+    if (words.empty()) return {};
+    SplitGluedValue(words, sep);
+    std::size_t arrow = 0;
+    for (std::size_t k = 2; arrow == 0 && k + 1 < words.size(); ++k)
+        if (IsArrow(words[k])) arrow = k;
     // No unit name has more than four words: more than eight after the value cannot
     // be two units, and trying every split of them would take long.
-    constexpr std::size_t kMostWords = 1 + 8;
-    if (words.empty()) return {};
-    if (words.size() < 3 || words.size() > kMostWords) throw UsageError("expected VALUE FROM TO");
+    constexpr std::size_t kMostNameWords = 8;
+    const std::size_t nameWords = words.size() - 1 - (arrow ? 1 : 0);
+    if (words.size() < 3 || nameWords > kMostNameWords) throw UsageError("expected VALUE FROM TO");
     auto join = [&](std::size_t from, std::size_t to) {
         std::string out(words[from]);
         for (std::size_t k = from + 1; k < to; ++k) {
@@ -328,12 +443,12 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
     std::string key;
     for (std::size_t k = 1; k < words.size(); ++k) (key += words[k]) += '\n';
     if (const PairCache::Reading* known = cache.Find(key)) {
-        if (!known->error.empty()) throw UsageError(known->error);
+        if (!known->error.empty()) return {{}, known->error};
         const Resolved& r = known->units;
-        return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+        return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
     }
-    std::size_t split = 2;
-    for (std::size_t k = 2; words.size() > 3 && k < words.size(); ++k) {
+    std::size_t split = arrow ? arrow : 2;
+    for (std::size_t k = 2; !arrow && words.size() > 3 && k < words.size(); ++k) {
         if (!MatchEverywhere(join(1, k)).empty() &&
             !MatchEverywhere(join(k, words.size())).empty()) {
             split = k;
@@ -341,22 +456,33 @@ std::string ConvertMixedLine(const Options& o, std::string_view text, std::strin
         }
     }
     const std::string from = join(1, split);
-    const std::optional<std::string> to = join(split, words.size());
+    const std::optional<std::string> to = join(arrow ? arrow + 1 : split, words.size());
     Resolved r;
     try {
-        r = OneReading(ResolveChoices(o.category, from, to), from, to);
+        std::string unrelated;
+        const std::vector<Resolved> choices = ResolveChoices(o.category, from, to, unrelated);
+        if (!unrelated.empty()) {
+            cache.Keep(key, {{}, unrelated});
+            return {{}, std::move(unrelated)};
+        }
+        r = OneReading(choices, from, to);
     } catch (const UsageError& e) {
         cache.Keep(key, {{}, e.message()});
-        throw;
+        return {{}, e.message()};
     }
     cache.Keep(key, {r, {}});
-    return Convert(*r.category, r.from, r.to, words[0], sep, o.digits);
+    return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
 }
 
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
                std::string_view sep) {
-    const auto& args = o.positionals;
+    std::vector<std::string> args = o.positionals;
     const bool mixed = args.size() == 1 && args[0] == "-";
+    if (!mixed) {
+        // As people type a request: "100psi kPa", "100 psi to kPa", "60 mph -> km/h".
+        SplitGluedValue(args, sep);
+        if (args.size() == 4 && IsArrow(args[2])) args.erase(args.begin() + 2);
+    }
     if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
@@ -415,34 +541,47 @@ With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
 file of mixed conversions runs in one process; each line is judged on its own.
 Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.
 Blanks around a name, as around VALUE, are dropped.
+A request may be typed as people write it, on the command line and in a batch
+line: the value glued to its unit (100psi kPa), and "to" or "->" between the
+units (100 psi to kPa, 60 mph -> km/h).
 
 Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
 names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
 Btu, Wh), ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3,
-L/min, m3/h, mph, rpm), English names and plurals (metre, inches, feet, pounds,
-hours), Korean readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized
-Korean units (pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo).
+L/min, m3/h, mph, rpm), exact equivalents (N/mm2 for MPa, kN/m2 for kPa),
+English names and plurals (metre, inches, feet, pounds, hours), Korean
+readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized Korean units
+(pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo). Decimal
+multiples that the lists lack are understood too, with their prefix in its own
+case (cSt, mm2/s, GPa, ksi, mAh, kN.m, MN, mJ, nF): each converts by the factor
+of the row it scales, and --names shows it beside that row.
 Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or
 °C and °F) for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F]
 절대[K] 랭킨[R], and K for ℃ inside a compound, where it is a temperature
-difference (W/m2K, J/kgK; Btu/lbF for ℉).
+difference (W/m2K, J/kgK; Btu/lbF for ℉). Text from other programs works as
+well: ㎏ ㎞ ㎡ ℓ ㏄, full-width letters, Å, decomposed Hangul.
 The rules, in this order:
   1. In a category, the exact label wins over every other name.
   2. A name found in several categories is decided by the other unit: the
-     category holding both wins; among several, the one where both are exact
-     labels ("R" with "mR" is roentgen, "deg rad" is an angle). If still
-     several, the pair is an error, unless they are the same units with the same
-     factors (kcal/kgC to kJ/kgC in specific heat and entropy), when the result
-     is printed.
+     category holding both wins; among several, those where more of the two are
+     exact labels ("R" with "mR" is roentgen, "Nm lbf.ft" is a torque, "1 Ah C"
+     is coulombs). When the other unit does not decide, C and F are the
+     temperature scales. If still several, the pair is an error, unless they
+     are the same units with the same factors (kcal/kgC to kJ/kgC in specific
+     heat and entropy), when the result is printed.
   3. A name meaning two units of one category is an error listing them ("gal":
      US or UK gallon; "pt", "fl oz", "bushel"; "RT", "TR": 냉동톤 or US
      rt(CTR), USRT names the latter). Conventions taken: hp and 마력 are the
      mechanical horsepower "Hp" (metric: PS), t and 톤 the metric "ton", gpm
      the US gallon, rad the angle's radian except beside a dose unit.
-  4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, and every
-     one-letter name. Elsewhere a name matches in any case (KG, kw, Km/H).
-     A prefix letter keeps its case: mJ is never MJ, MN never mN (K is k).
-An unknown name gets up to three close names ("did you mean 'inch'?").
+  4. Letter case counts where it changes the meaning: mW/MW, h/H, t/T, every
+     one-letter name and every multiple. Elsewhere a name matches in any case
+     (KG, kw, Km/H). A prefix letter keeps its case: mJ is never MJ, MN never
+     mN (K is k).
+  5. Only then are '.', '-', blanks and parentheses between the parts of a
+     name ignored: W/m.K is W/mK.
+An unknown name gets up to three close names ("did you mean 'inch'?"), of the
+other unit's quantity when that one is known, else none.
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
 Options:
@@ -466,8 +605,9 @@ Options:
                        temperature it compares the size of one degree
       --names [CAT], --names=CAT
                        the names each unit of CAT answers to (POSITION, LABEL,
-                       NAMES joined by ", "); without CAT, every category's
-                       units with the category id first
+                       NAMES joined by ", ", MULTIPLES: "cSt, mm2/s = 0.01
+                       Stokes", groups joined by "; "); without CAT, every
+                       category's units with the category id first
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
@@ -490,6 +630,8 @@ Examples:
   mervalo-cli 100 km/h m/s                  27.77778
   mervalo-cli 1 kgf/cm2 bar                 0.980665
   mervalo-cli 30 pyeong m2                  99.17355
+  mervalo-cli 100psi to kPa                 689.4757
+  mervalo-cli 1 cSt mm2/s                   1
   mervalo-cli -40 C F                       -40
   mervalo-cli -p 10 1 hp kW                 0.7456998714
   mervalo-cli -c 1 1 meter                  every length unit
@@ -516,7 +658,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                 status = RunList(o, out, decimalSep);
                 break;
             case Mode::Names:
-                status = RunNames(o, out);
+                status = RunNames(o, out, decimalSep);
                 break;
             case Mode::Convert:
                 status = RunConvert(o, in, out, err, decimalSep);

@@ -13,11 +13,12 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "-", "-40", "-.5", "-,5" are values; "-p", "--list", "-x" are options.
+// "-", "-40", "-.5", "-,5" are values, "->" stands between two units; "-p", "--list",
+// "-x" are options.
 bool LooksLikeOption(std::string_view arg, std::string_view decimalSep) {
     if (arg.size() < 2 || arg[0] != '-') return false;
     const std::string_view rest = arg.substr(1);
-    if (IsDigit(rest[0]) || rest[0] == '.' || rest[0] == ',') return false;
+    if (IsDigit(rest[0]) || rest[0] == '.' || rest[0] == ',' || rest == ">") return false;
     return decimalSep.empty() || !rest.starts_with(decimalSep);
 }
 

@@ -26,17 +26,22 @@ std::string JoinCategories(const std::vector<const QuantityCategory*>& categorie
     return out;
 }
 
-std::vector<const QuantityCategory*> CategoriesOf(std::string_view typed) {
+std::vector<const QuantityCategory*> CategoriesOf(const std::vector<CategoryMatch>& matches) {
     std::vector<const QuantityCategory*> out;
-    for (const CategoryMatch& m : MatchEverywhere(typed)) out.push_back(m.category);
+    for (const CategoryMatch& m : matches) out.push_back(m.category);
     return out;
 }
 
 // "unknown unit 'inhc'; did you mean 'inch'?" or, with nothing close, where to look.
-[[noreturn]] void ThrowUnknown(std::string_view typed) {
-    const std::vector<std::string> close = SuggestNames(typed);
+// Beside a known unit, only names of its quantities are offered ("fett" beside "kg"
+// is no 'feet'), or none.
+std::string UnknownMessage(std::string_view typed, const std::vector<const QuantityCategory*>& within) {
+    const std::vector<std::string> close = SuggestNames(typed, 3, within);
     std::string message = "unknown unit " + Quoted(typed) + "; ";
-    if (close.empty()) {
+    if (close.empty() && within.size() == 1) {
+        message += "'mervalo-cli --list " + std::to_string(within.front()->id) +
+                   "' shows the units of " + DescribeCategory(*within.front());
+    } else if (close.empty()) {
         message += "'mervalo-cli --list CAT' shows the units of a category";
     } else {
         message += "did you mean ";
@@ -46,72 +51,79 @@ std::vector<const QuantityCategory*> CategoriesOf(std::string_view typed) {
         }
         message += '?';
     }
-    throw UsageError(message);
+    return message;
 }
 
 }  // namespace
 
 namespace {
 
-// The one position of `match`, else the usage error naming the candidates.
-int PickFrom(const QuantityCategory& category, std::string_view typed, const UnitMatch& match) {
-    if (match.positions.empty())
+// The one unit of `match`, else the usage error naming the candidates.
+UnitRef PickFrom(const QuantityCategory& category, std::string_view typed, const UnitMatch& match) {
+    if (match.units.empty())
         throw UsageError("no unit " + Quoted(typed) + " in " + DescribeCategory(category) +
                          "; 'mervalo-cli --list " + std::to_string(category.id) +
                          "' shows its units");
-    if (match.positions.size() > 1) {
+    if (match.units.size() > 1) {
         std::string labels;
-        for (int pos : match.positions) {
+        for (const UnitRef& u : match.units) {
             if (!labels.empty()) labels += ", ";
-            labels += Quoted(category.entries[static_cast<std::size_t>(pos)].label);
+            labels += Quoted(category.entries[static_cast<std::size_t>(u.position)].label);
         }
         throw UsageError(Quoted(typed) + " matches several units of " +
                          DescribeCategory(category) + ": " + labels +
                          "; type the label exactly");
     }
-    return match.positions.front();
+    return match.units.front();
 }
 
 }  // namespace
 
-int PickUnit(const QuantityCategory& category, std::string_view typed) {
+UnitRef PickUnit(const QuantityCategory& category, std::string_view typed) {
     return PickFrom(category, typed, MatchUnit(category, typed));
 }
 
 std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
                                      std::string_view from, const std::optional<std::string>& to) {
+    std::string unrelated;
+    std::vector<Resolved> choices = ResolveChoices(categoryText, from, to, unrelated);
+    if (!unrelated.empty()) throw UsageError(unrelated);
+    return choices;
+}
+
+std::vector<Resolved> ResolveChoices(const std::optional<std::string>& categoryText,
+                                     std::string_view from, const std::optional<std::string>& to,
+                                     std::string& unrelated) {
     std::vector<Resolved> choices;
     if (categoryText) {
         const QuantityCategory* c = FindCategory(*categoryText);
         if (!c)
             throw UsageError("unknown category " + Quoted(*categoryText) +
                              "; 'mervalo-cli --list' shows the categories");
-        choices.push_back({c, PickUnit(*c, from), to ? PickUnit(*c, *to) : 0});
+        choices.push_back({c, PickUnit(*c, from), to ? PickUnit(*c, *to) : UnitRef{}});
     } else {
         std::optional<std::string_view> other;
         if (to) other = *to;
-        const std::vector<PairMatch> pairs = MatchPair(from, other);
+        const PairLookup found = LookUpPair(from, other);
+        const std::vector<PairMatch>& pairs = found.pairs;
         if (pairs.empty()) {
-            const auto fromIn = CategoriesOf(from);
-            if (fromIn.empty()) ThrowUnknown(from);
-            const auto toIn = CategoriesOf(*to);
-            if (toIn.empty()) ThrowUnknown(*to);
-            throw UsageError("no category holds both " + Quoted(from) + " and " + Quoted(*to) +
-                             " (" + Quoted(from) + ": " + JoinCategories(fromIn) + "; " +
-                             Quoted(*to) + ": " + JoinCategories(toIn) + ")");
+            const auto fromIn = CategoriesOf(found.from);
+            const auto toIn = CategoriesOf(found.to);
+            if (fromIn.empty())
+                unrelated = UnknownMessage(from, toIn);
+            else if (toIn.empty())
+                unrelated = UnknownMessage(*to, fromIn);
+            else
+                unrelated = "no category holds both " + Quoted(from) + " and " + Quoted(*to) +
+                            " (" + Quoted(from) + ": " + JoinCategories(fromIn) + "; " +
+                            Quoted(*to) + ": " + JoinCategories(toIn) + ")";
+            return choices;
         }
         for (const PairMatch& p : pairs)
             choices.push_back({p.category, PickFrom(*p.category, from, p.from),
-                               to ? PickFrom(*p.category, *to, p.to) : 0});
+                               to ? PickFrom(*p.category, *to, p.to) : UnitRef{}});
     }
     return choices;
-}
-
-Resolved ResolveUnits(const std::optional<std::string>& categoryText, std::string_view from,
-                      const std::optional<std::string>& to) {
-    const std::vector<Resolved> choices = ResolveChoices(categoryText, from, to);
-    if (choices.size() > 1) throw SeveralCategories(from, to, choices);
-    return choices.front();
 }
 
 UsageError SeveralCategories(std::string_view from, const std::optional<std::string>& to,

@@ -80,10 +80,36 @@ bool IsLabelAt(std::string_view label, std::string_view position) {
     return false;
 }
 
-// POSITION<TAB>LABEL<TAB>NAMES of --names, for the unit at that position of `only`
-// (of any category when null).
+bool Readable(std::string_view text, std::string_view sep);
+
+// MULTIPLES of --names: groups "NAME, NAME = NUMBER LABEL" joined by "; ", each name
+// a multiple of that row, the number readable.
+bool IsMultiplesText(const QuantityCategory& c, std::size_t row, std::string_view text,
+                     std::string_view sep) {
+    if (text.empty()) return true;
+    const std::string tail = " " + std::string(c.entries[row].label);
+    for (std::string_view group : Split(text, ';')) {
+        if (group.starts_with(' ')) group.remove_prefix(1);
+        const std::size_t equals = group.find(" = ");
+        if (equals == std::string_view::npos || !group.ends_with(tail)) return false;
+        const std::string_view number =
+            group.substr(equals + 3, group.size() - equals - 3 - tail.size());
+        if (!Readable(number, sep)) return false;
+        for (std::string_view name : Split(group.substr(0, equals), ',')) {
+            if (name.starts_with(' ')) name.remove_prefix(1);
+            const UnitMatch m = MatchUnit(c, name);
+            if (m.units.size() != 1 || m.units[0].position != static_cast<int>(row) ||
+                m.units[0].exponent == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// POSITION<TAB>LABEL<TAB>NAMES<TAB>MULTIPLES of --names, for the unit at that position
+// of `only` (of any category when null).
 bool IsNamesLine(const QuantityCategory* only, std::string_view position, std::string_view label,
-                 std::string_view names) {
+                 std::string_view names, std::string_view multiples, std::string_view sep) {
     for (const QuantityCategory& c : Categories()) {
         if (only && only != &c) continue;
         for (std::size_t k = 0; k < c.entries.size(); ++k) {
@@ -91,7 +117,7 @@ bool IsNamesLine(const QuantityCategory* only, std::string_view position, std::s
             std::string joined;
             for (const std::string& n : NamesOf(c, static_cast<int>(k)))
                 joined += (joined.empty() ? "" : ", ") + n;
-            if (joined == names) return true;
+            if (joined == names && IsMultiplesText(c, k, multiples, sep)) return true;
         }
     }
     return false;
@@ -121,19 +147,22 @@ bool KnownLine(std::string_view line, std::string_view sep) {
     const auto fields = Split(line, '\t');
     if (fields.size() == 2)  // LABEL<TAB>RESULT of the every-unit listing
         return IsLabelAt(fields[0], {}) && (fields[1].empty() || IsAnyNumberText(fields[1], sep));
-    if (fields.size() == 3)  // POSITION<TAB>LABEL<TAB>FACTOR of a unit listing, or NAMES
+    if (fields.size() == 3)  // POSITION<TAB>LABEL<TAB>FACTOR of a unit listing
         return !fields[0].empty() && IsLabelAt(fields[1], fields[0]) &&
-               (fields[2].empty() || Readable(fields[2], sep) ||
-                IsNamesLine(nullptr, fields[0], fields[1], fields[2]));
+               (fields[2].empty() || Readable(fields[2], sep));
     if (fields.size() == 4) {
         // POSITION<TAB>LABEL<TAB>FACTOR<TAB>DEVIATION of a unit listing
         if (IsLabelAt(fields[1], fields[0]) && (fields[2].empty() || Readable(fields[2], sep)) &&
             IsDeviationText(fields[3], sep))
             return true;
-        // ID<TAB>POSITION<TAB>LABEL<TAB>NAMES of --names alone
+        // POSITION<TAB>LABEL<TAB>NAMES<TAB>MULTIPLES of --names CAT
+        return IsNamesLine(nullptr, fields[0], fields[1], fields[2], fields[3], sep);
+    }
+    if (fields.size() == 5) {
+        // ID<TAB>POSITION<TAB>LABEL<TAB>NAMES<TAB>MULTIPLES of --names alone
         const QuantityCategory* c = FindCategory(fields[0]);
         return c && std::to_string(c->id) == fields[0] &&
-               IsNamesLine(c, fields[1], fields[2], fields[3]);
+               IsNamesLine(c, fields[1], fields[2], fields[3], fields[4], sep);
     }
     return false;
 }

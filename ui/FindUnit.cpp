@@ -37,6 +37,12 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
     FindText->installEventFilter(this);
     connect(FindText, &QLineEdit::textChanged, this, &TFindUnit::FindTextChange);
 
+    // Above the list, visible only while its rows are suggestions rather than matches.
+    FindNote = new QLabel(this);
+    FindNote->setObjectName(QStringLiteral("FindNote"));
+    FindNote->setWordWrap(true);
+    FindNote->hide();
+
     FindList = new QListWidget(this);
     FindList->setObjectName(QStringLiteral("FindList"));
     FindList->setAccessibleName(QStringLiteral("찾은 단위"));
@@ -51,6 +57,7 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FindText);
+    layout->addWidget(FindNote);
     layout->addWidget(FindList);
     layout->addWidget(FindHint);
     resize(320, 340);
@@ -61,7 +68,8 @@ QString TFindUnit::RowText(const UnitHit& hit) {
     return FromUtf8(entry.label) + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
 }
 
-void TFindUnit::Open() {
+void TFindUnit::Open(int currentCategory) {
+    currentCategory_ = currentCategory;
     FindText->clear();
     FindTextChange();
     show();
@@ -72,10 +80,16 @@ void TFindUnit::Open() {
 
 void TFindUnit::FindTextChange() {
     Guarded([this] {
-        const std::string query = FindText->text().toStdString();
-        hits_ = SearchUnits(query);
-        // Nothing found: the units of the names the text is close to ("inhc": inch).
-        if (hits_.empty()) hits_ = SuggestUnits(query);
+        const std::string query =
+            FindText->text().normalized(QString::NormalizationForm_KC).toStdString();
+        hits_ = SearchUnits(query, currentCategory_);
+        // Nothing found: the units of the names the text is close to ("inhc": inch),
+        // under a note that says they are only similar.
+        const bool nothing = hits_.empty() && !FindText->text().trimmed().isEmpty();
+        if (nothing) hits_ = SuggestUnits(query, 3, currentCategory_);
+        FindNote->setText(hits_.empty() ? QStringLiteral("일치하는 단위가 없습니다")
+                                        : QStringLiteral("일치하는 단위가 없습니다 · 비슷한 이름"));
+        FindNote->setVisible(nothing);
         QStringList rows;
         rows.reserve(static_cast<qsizetype>(hits_.size()));
         for (const UnitHit& hit : hits_) rows << RowText(hit);

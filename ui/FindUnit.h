@@ -2,13 +2,15 @@
 // The unit finder, TFindUnit: a small window with a text field (FindText) and a list
 // (FindList) of every unit, in any category, whose names match the typed text.
 //
-// Data flow: each change of FindText runs the core's SearchUnits and refills the list,
-// one row per unit ("label — category caption"), best matches first, the first row
-// highlighted. When nothing matches, the rows are the units of up to three close
-// names (SuggestUnits: "inhc" gives inch). Taking a row (Enter, Shift+Enter or a
-// double click) sends UnitChosen with the unit's category and position and closes the
-// finder; the main window does the rest. The finder never touches the main window's
-// input.
+// Data flow: each change of FindText (brought to Unicode's compatibility form first,
+// so ㎏ and full-width letters are plain) runs the core's SearchUnits and refills the
+// list, one row per unit ("label — category caption"), best matches first and, among
+// equals, those of the quantity the window shows, the first row highlighted. When
+// nothing matches, FindNote says so above the list and the rows are the units of up to
+// three close names (SuggestUnits: "inhc" gives inch). Taking a row (Enter,
+// Shift+Enter or a double click) sends UnitChosen with the unit's category and
+// position and closes the finder; the main window does the rest. The finder never
+// touches the main window's input.
 #pragma once
 
 #include "UnitSearch.h"
@@ -29,6 +31,7 @@ public:
     explicit TFindUnit(QWidget* parent = nullptr);
 
     QLineEdit* FindText;
+    QLabel* FindNote;  ///< shown when the rows are only similar names
     QListWidget* FindList;
     QLabel* FindHint;
 
@@ -36,8 +39,9 @@ public:
     static QString RowText(const UnitHit& hit);
 
 public slots:
-    /// Shows the finder with an empty field, ready for typing.
-    void Open();
+    /// Shows the finder with an empty field, ready for typing; `currentCategory` (the
+    /// window's, 0 for none) comes first among equal matches.
+    void Open(int currentCategory = 0);
     /// Refills FindList for FindText's text and highlights the first row.
     void FindTextChange();
     /// Takes the highlighted row, for the source list or (`asTarget`) the target list;
@@ -53,6 +57,7 @@ protected:
 
 private:
     std::vector<UnitHit> hits_;
+    int currentCategory_ = 0;
 };
 
 }  // namespace mervalo

@@ -461,7 +461,7 @@ void TForm1::MenuFindUnitClick() {
             findUnit_ = new TFindUnit(this);
             connect(findUnit_, &TFindUnit::UnitChosen, this, &TForm1::ShowUnit);
         }
-        findUnit_->Open();
+        findUnit_->Open(CurrentCategory);
     });
 }
 

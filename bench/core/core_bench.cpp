@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Cost per call of reading a number, writing a result, and a whole ratio conversion
-// (read, multiply, divide, write) as the window and mervalo-cli do it.
+// (read, multiply, divide, write) as the window and mervalo-cli do it; and of
+// finding a pair of typed unit names, known and unknown (with the suggestions).
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Unit2.h"
+#include "UnitNames.h"
 
 namespace {
 
@@ -64,5 +68,37 @@ void BM_UnitXfer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UnitXfer);
+
+// Known pairs; after the first few look-ups a process reads names from its index.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPairs = {{
+    {"km/h", "m/s"}, {"N/mm2", "psi"}, {"cSt", "m2/s"}, {"\u338F", "lb"}, {"W/m.K", "W/mK"},
+    {"Ah", "C"},
+}};
+
+void BM_MatchPair(benchmark::State& state) {
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MatchPair(kPairs[k].first, kPairs[k].second));
+        k = (k + 1) % kPairs.size();
+    }
+}
+BENCHMARK(BM_MatchPair);
+
+// Misspelt names: the look-up finds nothing, then the close names are sought, within
+// the other unit's quantity or (second argument 0) among every name.
+constexpr std::array<std::string_view, 6> kTypos = {"inhc", "kilogrm", "psii", "fett", "cStt", "mpaa"};
+
+void BM_SuggestUnknown(benchmark::State& state) {
+    const QuantityCategory* within[] = {&Category(12)};
+    const bool anywhere = state.range(0) == 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MatchEverywhere(kTypos[k]));
+        benchmark::DoNotOptimize(
+            Suggest(kTypos[k], 3, anywhere ? std::span<const QuantityCategory* const>{} : within));
+        k = (k + 1) % kTypos.size();
+    }
+}
+BENCHMARK(BM_SuggestUnknown)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -81,8 +81,14 @@ function __mervalo_cli_units
     mervalo-cli --names 2>/dev/null | awk -F'\t' -v cat="$id" -v from="$from" -v all="$typed" '
         {
             n++; ids[n] = $1; label[n] = $3; names[n] = $4
+            # MULTIPLES: "cSt, mm2/s = 0.01 Stokes; ...", names before each " = "
+            m = split($5, group, "; ")
+            for (g = 1; g <= m; g++) {
+                sub(/ = .*$/, "", group[g])
+                names[n] = names[n] (names[n] == "" ? "" : ", ") group[g]
+            }
             if (from == "") next
-            k = split($4, part, ", ")
+            k = split(names[n], part, ", ")
             part[++k] = $3
             for (j = 1; j <= k; j++)
                 if (part[j] == from || tolower(part[j]) == tolower(from)) hold[$1] = 1

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Finding units across every category from a typed fragment.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "UnitNames.h"
 #include "UnitSearch.h"
 
 using namespace mervalo;
@@ -94,7 +96,8 @@ void PrintTo(const Suggested& c, std::ostream* os) { *os << c.name; }
 const Suggested kSuggested[] = {
     {"Swapped", "inhc", {{1, "inch"}}},
     {"BlanksAround", "  inhc ", {{1, "inch"}}},
-    {"PrefixCaseOffersTheOther", "mJ", {{10, "MJ"}, {1, "mm"}, {1, "meter"}}},
+    // The multiple millijoule first (as its row), then the other case, megajoule.
+    {"MultipleThenTheOtherCase", "mJ", {{10, "J"}, {10, "MJ"}, {1, "mm"}}},
     {"NothingClose", "qqqqqqqq", {}},
     {"Empty", "", {}},
 };
@@ -112,3 +115,70 @@ TEST_P(SuggestUnitsTest, UnitsOfTheClosestNames) {
 
 INSTANTIATE_TEST_SUITE_P(Queries, SuggestUnitsTest, testing::ValuesIn(kSuggested),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// What a person means first: the exact name in any case, the quantity on show first
+// among equals, then prefixes, then the rest.
+struct Finder {
+    const char* name;
+    std::string_view typed;
+    int current;             // the window's category, 0: none
+    int category;            // of the first row
+    std::string_view label;  // of the first row
+};
+void PrintTo(const Finder& c, std::ostream* os) { *os << c.name; }
+
+const Finder kFinder[] = {
+    {"MegapascalInLowerCase", "mpa", 12, 12, "MPa"},
+    {"MegapascalBeforeCentipoiseAnywhere", "mpa", 21, 12, "MPa"},
+    {"TorqueLabelInTorque", "lbf.ft", 23, 23, "lbf.ft"},
+    {"EnergyNameInEnergy", "lbf.ft", 10, 10, "lbf-ft"},
+    {"LowestIdWithoutQuantity", "lbf.ft", 0, 10, "lbf-ft"},
+    {"DiffusivityInDiffusivity", "m2/s", 31, 31, "m²/s"},
+    {"KinematicInKinematic", "m2/s", 22, 22, "m²/s"},
+    {"CoulombInCharge", "C", 35, 35, "C(Coulomb)"},
+    {"CelsiusElsewhere", "C", 1, 15, "섭씨[C]"},
+    {"KelvinSpelling", "W/m2K", 0, 19, "W/m²℃"},
+    {"SeparatorsAsTyped", "W/m.K", 0, 17, "W/m℃"},
+    {"MultipleFindsItsRow", "cSt", 0, 22, "Stokes"},
+    {"ExactNameBeforeMultiple", "MN", 9, 9, "N"},
+    {"CompatibilitySquare", "\u338F", 0, 7, "kg"},
+    {"FullWidthLetters", "\uFF50\uFF53\uFF49", 0, 12, "psi"},
+    {"DecomposedHangul", "\u1106\u1175\u1110\u1165", 0, 1, "meter"},
+    {"PrefixWhenNoExact", "kilopasc", 0, 12, "kPa"},
+    {"PrefixInTheQuantityFirst", "lbf.f", 23, 23, "lbf.ft"},
+    {"PrefixByIdWithoutQuantity", "lbf.f", 0, 10, "lbf-ft"},
+};
+
+class FinderTest : public testing::TestWithParam<Finder> {};
+
+TEST_P(FinderTest, FirstRow) {
+    const Finder& c = GetParam();
+    const auto hits = SearchUnits(c.typed, c.current);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().category->id, c.category);
+    EXPECT_EQ(hits.front().category->entries[static_cast<std::size_t>(hits.front().position)].label,
+              c.label);
+    for (std::size_t k = 1; k < hits.size(); ++k) EXPECT_LE(hits[k - 1].rank, hits[k].rank) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, FinderTest, testing::ValuesIn(kFinder),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// One model of names: whatever name the model lists for a unit, the finder finds that
+// unit as an exact match.
+TEST(SearchUnits, EveryListedNameFindsItsUnitExactly) {
+    for (const QuantityCategory& c : Categories()) {
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            std::vector<std::string> names = NamesOf(c, static_cast<int>(k));
+            names.emplace_back(c.entries[k].label);
+            for (const std::string& name : names) {
+                const auto hits = SearchUnits(name);
+                const bool exact = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
+                    return h.category == &c && h.position == static_cast<int>(k) &&
+                           h.rank == MatchRank::Exact;
+                });
+                EXPECT_TRUE(exact) << c.id << " " << c.entries[k].label << ": " << name;
+            }
+        }
+    }
+}

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Finding categories and units by what a user types: keyboard spellings of the
-// label symbols, the category names, the vocabulary, the letter-case rule and the
-// suggestions for names that are not known.
+// label symbols, text from other programs, the category names, the vocabulary and
+// the multiples, the letter-case rule, context and pins, and the suggestions for
+// names that are not known.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "PairReadings.h"
 #include "Unit2.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
@@ -16,6 +21,8 @@
 namespace {
 
 using namespace mervalo;
+using testing_support::CategoriesHolding;
+using testing_support::Positions;
 
 struct Spelling {
     const char* name;
@@ -85,7 +92,7 @@ TEST(MatchUnit, EveryLabelAndSpellingFindsOnlyItsEntry) {
             const std::string_view label = c.entries[k].label;
             for (const std::string& typed : {std::string(label), KeyboardForm(label)}) {
                 const UnitMatch m = MatchUnit(c, typed);
-                EXPECT_EQ(m.positions, std::vector<int>{static_cast<int>(k)})
+                EXPECT_EQ(m.units, (std::vector<UnitRef>{{static_cast<int>(k), 0}}))
                     << c.id << " " << typed;
             }
         }
@@ -94,15 +101,25 @@ TEST(MatchUnit, EveryLabelAndSpellingFindsOnlyItsEntry) {
 
 TEST(MatchUnit, TemperatureByBracketedLetter) {
     const QuantityCategory& t = Category(kTemperatureCategory);
-    EXPECT_EQ(MatchUnit(t, "C").positions, std::vector<int>{0});
-    EXPECT_EQ(MatchUnit(t, "F").positions, std::vector<int>{1});
-    EXPECT_EQ(MatchUnit(t, "K").positions, std::vector<int>{2});
-    EXPECT_EQ(MatchUnit(t, "R").positions, std::vector<int>{3});
-    EXPECT_TRUE(MatchUnit(t, "c").positions.empty());
-    EXPECT_TRUE(MatchUnit(t, "[C]").positions.empty());
+    EXPECT_EQ(Positions(MatchUnit(t, "C")), std::vector<int>{0});
+    EXPECT_EQ(Positions(MatchUnit(t, "F")), std::vector<int>{1});
+    EXPECT_EQ(Positions(MatchUnit(t, "K")), std::vector<int>{2});
+    EXPECT_EQ(Positions(MatchUnit(t, "R")), std::vector<int>{3});
+    EXPECT_TRUE(MatchUnit(t, "c").units.empty());
+    EXPECT_TRUE(MatchUnit(t, "[C]").units.empty());
     EXPECT_FALSE(MatchUnit(t, "C").exact);
-    // Only temperature labels answer to their letter: "C(Coulomb)" is not "C".
-    EXPECT_TRUE(MatchUnit(Category(35), "C").positions.empty());
+    // Only temperature labels answer to their letter; "C" is the coulomb's own name,
+    // not a letter of "C(Coulomb)": "[C]" finds nothing there either.
+    EXPECT_EQ(Positions(MatchUnit(Category(35), "C")), std::vector<int>{0});
+    EXPECT_TRUE(MatchUnit(Category(35), "[C]").units.empty());
+}
+
+// A list that is not the catalogue's has no names.
+TEST(MatchUnit, ListOutsideTheCatalogueFindsNothing) {
+    constexpr UnitEntry kOwn[] = {{"meter", 1.0L}};
+    const QuantityCategory own{1, "length", "BtnLength", "길이", CategoryKind::Ratio, kOwn};
+    EXPECT_TRUE(MatchUnit(own, "meter").units.empty());
+    EXPECT_FALSE(MatchUnit(Category(1), "meter").units.empty());
 }
 
 // ---- The vocabulary. ----
@@ -113,38 +130,226 @@ const std::set<std::string_view> kAmbiguousOnPurpose = {
     "fl oz", "gal/min", "lb/gal", "RT", "TR", "bbl",
 };
 
+// The position of the one row of category `id` labelled `label`, or -1.
+int RowOf(int id, std::string_view label) {
+    const std::vector<std::string_view> labels = Labels(id);
+    if (std::count(labels.begin(), labels.end(), label) != 1) return -1;
+    return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+}
+
 TEST(Vocabulary, EntriesAddressRealUnits) {
     for (const VocabularyEntry& v : Vocabulary()) {
         ASSERT_GE(v.category, 1) << v.names;
         ASSERT_LE(v.category, kCategoryCount) << v.names;
-        EXPECT_GE(v.position, 0) << v.names;
-        EXPECT_LT(v.position, EntryCount(v.category)) << v.names;
+        EXPECT_GE(RowOf(v.category, v.label), 0) << v.category << " " << v.label;
         ForEachListed(v.names, [&](std::string_view name) { EXPECT_FALSE(name.empty()) << v.names; });
     }
 }
 
-// Every name finds its own unit and only that one in its category (or, for the
-// names ambiguous on purpose, every unit it is given to), and no name is the exact
-// label or keyboard spelling of another unit of the same category.
-TEST(Vocabulary, EveryNameResolvesToOneUnitPerCategory) {
+// Every name resolves to the row whose label it was written for, and only to that
+// one in its category (or, for the names ambiguous on purpose, to every row it is
+// given to); no name is the exact label or keyboard spelling of another row of the
+// same category.
+TEST(Vocabulary, EveryNameResolvesToTheLabelItWasWrittenFor) {
     for (const VocabularyEntry& v : Vocabulary()) {
         const QuantityCategory& c = Category(v.category);
+        const int row = RowOf(v.category, v.label);
         ForEachListed(v.names, [&](std::string_view name) {
             const UnitMatch m = MatchUnit(c, name);
+            std::vector<std::string_view> found;
+            for (const UnitRef& u : m.units) {
+                EXPECT_EQ(u.exponent, 0) << c.id << " " << name;
+                found.push_back(c.entries[static_cast<std::size_t>(u.position)].label);
+            }
             if (kAmbiguousOnPurpose.count(name)) {
-                EXPECT_GT(m.positions.size(), 1u) << c.id << " " << name;
-                EXPECT_TRUE(std::count(m.positions.begin(), m.positions.end(), v.position))
-                    << c.id << " " << name;
+                EXPECT_GT(found.size(), 1u) << c.id << " " << name;
+                EXPECT_TRUE(std::count(found.begin(), found.end(), v.label)) << c.id << " " << name;
             } else {
-                EXPECT_EQ(m.positions, std::vector<int>{v.position}) << c.id << " " << name;
+                EXPECT_EQ(found, std::vector<std::string_view>{v.label}) << c.id << " " << name;
             }
             for (std::size_t k = 0; k < c.entries.size(); ++k) {
-                if (static_cast<int>(k) == v.position) continue;
+                if (static_cast<int>(k) == row) continue;
                 EXPECT_NE(name, c.entries[k].label) << c.id << " " << name;
                 EXPECT_NE(name, KeyboardForm(c.entries[k].label)) << c.id << " " << name;
             }
         });
     }
+}
+
+// ---- Multiples: powers of ten of a row that the lists lack. ----
+
+// The one unit of `c` that has `text` as its label or a listed name, typed as listed
+// or in its keyboard form.
+std::optional<UnitRef> ListedUnit(const QuantityCategory& c, std::string_view text) {
+    std::optional<UnitRef> found;
+    for (const UnitName& n : AllNames()) {
+        if (n.category != &c || (n.text != text && TypedForm(n.text) != text)) continue;
+        if (found && *found != n.unit) return std::nullopt;
+        found = n.unit;
+    }
+    return found;
+}
+
+TEST(Multiples, EntriesScaleRealRowsOfRatioCategories) {
+    for (const MultipleEntry& m : Multiples()) {
+        ASSERT_GE(m.category, 1) << m.names;
+        ASSERT_LE(m.category, kCategoryCount) << m.names;
+        EXPECT_EQ(Category(m.category).kind, CategoryKind::Ratio) << m.names;
+        EXPECT_GE(RowOf(m.category, m.label), 0) << m.category << " " << m.label;
+        EXPECT_NE(m.exponent, 0) << m.names;
+        EXPECT_LE(std::abs(m.exponent), 27) << m.names;  // 10^27 is still exact
+    }
+}
+
+// Each name of a multiple finds that multiple and nothing else in its category: no
+// row's name and no other multiple's.
+TEST(Multiples, EveryNameFindsItsMultipleOnly) {
+    for (const MultipleEntry& m : Multiples()) {
+        const QuantityCategory& c = Category(m.category);
+        const UnitRef unit{RowOf(m.category, m.label), m.exponent};
+        ForEachListed(m.names, [&](std::string_view name) {
+            const UnitMatch found = MatchUnit(c, name);
+            EXPECT_EQ(found.units, (std::vector<UnitRef>{unit})) << c.id << " " << name;
+            EXPECT_FALSE(found.exact) << name;
+        });
+    }
+}
+
+// A symbol that is a decimal prefix before a name of the row it scales carries that
+// prefix's power: "MN" of "N" is 10^6, never 10^3.
+TEST(Multiples, PrefixedSymbolsCarryTheirPrefixPower) {
+    const std::pair<std::string_view, int> prefixes[] = {
+        {"p", -12}, {"n", -9}, {"μ", -6}, {"m", -3}, {"c", -2}, {"d", -1}, {"h", 2},
+        {"k", 3},   {"M", 6},  {"G", 9},  {"T", 12},
+    };
+    // There the prefix is squared with its unit: 10^-6 m²/s.
+    const std::set<std::string_view> powerInside = {"mm2/s", "mm²/s"};
+    int checked = 0;
+    for (const MultipleEntry& m : Multiples()) {
+        const QuantityCategory& c = Category(m.category);
+        const int row = RowOf(m.category, m.label);
+        ForEachListed(m.names, [&](std::string_view name) {
+            if (powerInside.count(name)) return;
+            for (const auto& [prefix, power] : prefixes) {
+                if (!name.starts_with(prefix)) continue;
+                // The rest is a row's label or listed name: that row with the prefix's
+                // power is the multiple.
+                const std::string_view rest = name.substr(prefix.size());
+                const std::optional<UnitRef> base = ListedUnit(c, rest);
+                if (!base) continue;
+                const long double expected = FactorOf(c, {base->position, power});
+                EXPECT_NEAR(static_cast<double>(FactorOf(c, {row, m.exponent}) / expected), 1.0, 1e-12)
+                    << c.id << " " << name;
+                ++checked;
+            }
+        });
+    }
+    EXPECT_GT(checked, 50);
+}
+
+struct Scaled {
+    const char* name;
+    int category;
+    std::string_view typed;
+    std::string_view label;
+    long double factor;  // of the unit: the row's as tabulated, times the power of ten
+};
+void PrintTo(const Scaled& c, std::ostream* os) { *os << c.name; }
+
+// Factors of multiples are the row's scaled by an exact power of ten.
+const Scaled kScaled[] = {
+    {"Centistokes", 22, "cSt", "Stokes", 10000.0L * 100.0L},
+    {"SquareMillimetrePerSecond", 22, "mm2/s", "Stokes", 10000.0L * 100.0L},
+    {"Kilopsi", 12, "ksi", "psi", 145.037738L / 1000.0L},
+    {"Gigapascal", 12, "GPa", "MPa", 1.0L / 1000.0L},
+    {"Millipascal", 12, "mPa", "Pa(N/m²)", 1000000.0L * 1000.0L},
+    {"MilliampereHour", 35, "mAh", "Ah", 0.000277778L * 1000.0L},
+    {"KilonewtonMetre", 23, "kN.m", "N.m", 1.0L / 1000.0L},
+    {"Meganewton", 9, "MN", "N", 1.0L / 1000000.0L},
+    {"Nanofarad", 34, "nF", "F(farad)", 1.0L * 1000000000.0L},
+    {"Gigacalorie", 10, "Gcal", "kcal", 0.000238845897L / 1000000.0L},
+    {"SquareMillimetreDiffusivity", 31, "mm²/s", "m²/s", 1.0L * 1000000.0L},
+};
+
+class ScaledTest : public testing::TestWithParam<Scaled> {};
+
+TEST_P(ScaledTest, FactorIsTheRowsScaled) {
+    const Scaled& c = GetParam();
+    const UnitMatch m = MatchUnit(Category(c.category), c.typed);
+    ASSERT_EQ(m.units.size(), 1u);
+    EXPECT_EQ(Category(c.category).entries[static_cast<std::size_t>(m.units[0].position)].label, c.label);
+    EXPECT_EQ(FactorOf(Category(c.category), m.units[0]), c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ScaledTest, testing::ValuesIn(kScaled),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Multiples, FactorOfARowIsItsFactor) {
+    for (const QuantityCategory& c : Categories()) {
+        if (c.kind != CategoryKind::Ratio) continue;
+        for (std::size_t k = 0; k < c.entries.size(); ++k)
+            EXPECT_EQ(FactorOf(c, {static_cast<int>(k), 0}), c.entries[k].factor.value);
+    }
+}
+
+TEST(MultiplesOf, GroupedByPowerInTheOrderListed) {
+    const std::vector<Multiple> pa = MultiplesOf(Category(12), 13);
+    ASSERT_EQ(pa.size(), 2u);
+    EXPECT_EQ(pa[0].exponent, -6);
+    EXPECT_EQ(pa[1].exponent, -3);
+    EXPECT_EQ(pa[1].names.front(), "mPa");
+    EXPECT_TRUE(MultiplesOf(Category(12), 0).empty());
+    EXPECT_TRUE(MultiplesOf(Category(12), 99).empty());
+}
+
+// ---- Text from other programs. ----
+
+struct Foreign {
+    const char* name;
+    std::string_view text, normal;
+};
+void PrintTo(const Foreign& c, std::ostream* os) { *os << c.name; }
+
+const Foreign kForeign[] = {
+    {"SquareKg", "㎏", "kg"},
+    {"SquareKm", "㎞", "km"},
+    {"SquareM2KeepsSuperscript", "㎡", "m²"},
+    {"SquareCc", "㏄", "cc"},
+    {"SquareMl", "㎖", "ml"},
+    {"SquareMetrePerSecond", "㎧", "m/s"},
+    {"SquareHectopascal", "㍱", "hPa"},
+    {"ScriptLitre", "ℓ", "l"},
+    {"AngstromSign", "Å", "Å"},
+    {"OhmSign", "Ω", "Ω"},
+    {"KelvinSign", "K", "K"},
+    {"MicroSign", "µm", "μm"},
+    {"FullWidthLatin", "ｋｇ／ｍ３", "kg/m3"},
+    {"IdeographicSpace", "US　gal", "US gal"},
+    {"SubscriptDigits", "mmH₂O", "mmH2O"},
+    {"DivisionSlash", "km∕h", "km/h"},
+    {"DecomposedHangul", "미터", "미터"},
+    {"DecomposedHangulWithTrail", "헥타르", "헥타르"},
+    {"DecomposedLatin", "röntgen", "röntgen"},
+    {"CatalogueSymbolsKept", "m²/s³ μF ℃ ℉ 섭씨[C]", "m²/s³ μF ℃ ℉ 섭씨[C]"},
+    {"LoneJamoKept", "ᄆxᅵ", "ᄆxᅵ"},
+    {"InvalidUtf8Kept", "mÂÿ", "mÂÿ"},
+    {"AsciiKept", "kgf/cm^2", "kgf/cm^2"},
+};
+
+class NormalizeTest : public testing::TestWithParam<Foreign> {};
+
+TEST_P(NormalizeTest, AsTheCatalogueWritesIt) {
+    EXPECT_EQ(NormalizeName(GetParam().text), GetParam().normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NormalizeTest, testing::ValuesIn(kForeign),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// What is typed is normalised before it is compared: every label and name must
+// already be in that form, or it could never be found as written.
+TEST(NormalizeName, LeavesEveryLabelAndNameAsItIs) {
+    for (const UnitName& n : AllNames()) EXPECT_EQ(NormalizeName(n.text), n.text) << n.text;
+    for (const QuantityCategory& c : Categories()) EXPECT_EQ(NormalizeName(c.caption), c.caption);
 }
 
 // Labels and their keyboard spellings keep finding the categories they found before
@@ -173,19 +378,23 @@ TEST(Vocabulary, LabelsAndSpellingsKeepTheirCategories) {
     }
 }
 
-// mervalo-cli splits a batch line into two names of at most four words each, and
-// suggestions are not looked for beyond 64 characters.
+// mervalo-cli splits a batch line into two names of at most four words each, at
+// "to" or "->" where one stands between them, and suggestions are not looked for
+// beyond 64 characters.
 TEST(Vocabulary, NamesAreShortEnoughForTheirReaders) {
     auto check = [](std::string_view name) {
         EXPECT_LE(std::count(name.begin(), name.end(), ' '), 3) << name;
         EXPECT_LE(name.size(), 64u) << name;
+        std::string words = " " + std::string(name) + " ";
+        for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(words.find(" to "), std::string::npos) << name;
+        EXPECT_EQ(words.find(" -> "), std::string::npos) << name;
     };
-    for (const VocabularyEntry& v : Vocabulary()) ForEachListed(v.names, check);
-    for (const QuantityCategory& c : Categories())
-        for (const UnitEntry& e : c.entries) check(e.label);
+    for (const UnitName& n : AllNames()) check(n.text);
 }
 
 TEST(SuggestNames, HostileTextsGiveNothingClose) {
+    EXPECT_TRUE(SuggestNames(std::string(65, 'm')).empty());
     EXPECT_TRUE(SuggestNames(std::string(65536, 'm')).empty());
     EXPECT_TRUE(SuggestNames("\xff\xfe\xc2").empty());
     EXPECT_TRUE(SuggestNames(std::string(3, '\0')).empty());
@@ -206,54 +415,69 @@ struct CaseRule {
     const char* name;
     int category;
     std::string_view typed;
-    std::vector<int> positions;
+    std::vector<UnitRef> units;
 };
 void PrintTo(const CaseRule& c, std::ostream* os) { *os << c.name; }
 
 const CaseRule kCaseRules[] = {
-    {"ExactSymbol", 11, "mW", {7}},
-    {"ExactOtherSymbol", 11, "MW", {10}},
+    {"ExactSymbol", 11, "mW", {{7, 0}}},
+    {"ExactOtherSymbol", 11, "MW", {{10, 0}}},
     {"MilliMegaNotGuessed", 11, "mw", {}},
     {"MilliMegaNotGuessedEither", 11, "Mw", {}},
-    {"NoCaseConflict", 11, "KW", {9}},
-    {"LabelInOtherCase", 7, "KG", {4}},
-    {"CompoundInOtherCase", 6, "KM/H", {9}},
-    {"HourIsLowerCase", 5, "h", {7}},
+    {"NoCaseConflict", 11, "KW", {{9, 0}}},
+    {"LabelInOtherCase", 7, "KG", {{4, 0}}},
+    {"CompoundInOtherCase", 6, "KM/H", {{9, 0}}},
+    {"HourIsLowerCase", 5, "h", {{7, 0}}},
     {"UpperHIsHenryNotHour", 5, "H", {}},
-    {"HenryIsUpperCase", 38, "H", {1}},
-    {"TonneIsLowerCase", 7, "t", {5}},
+    {"HenryIsUpperCase", 38, "H", {{1, 0}}},
+    {"TonneIsLowerCase", 7, "t", {{5, 0}}},
     {"UpperTIsTeslaNotTonne", 7, "T", {}},
-    {"TeslaIsUpperCase", 39, "T", {1}},
+    {"TeslaIsUpperCase", 39, "T", {{1, 0}}},
     {"OneLetterKeepsCase", 15, "c", {}},
     {"OneLetterWithPowerKeepsCase", 2, "M2", {}},
     {"DegreeLetterKeepsCase", 15, "\u00B0c", {}},
     {"PicoSecondNotMetricHorsepower", 11, "Ps", {}},
-    {"CaretBeforePower", 2, "ft^2", {9}},
-    {"KelvinInCompound", 17, "W/mK", {0}},
-    {"KelvinInCompoundFahrenheitLabel", 27, "Btu/lbF", {5}},
-    {"ScaleLetterOnlyForTemperature", 35, "C", {}},
-    {"ExactLabelWins", 41, "R", {3}},
+    {"CaretBeforePower", 2, "ft^2", {{9, 0}}},
+    {"KelvinInCompound", 17, "W/mK", {{0, 0}}},
+    {"KelvinInCompoundFahrenheitLabel", 27, "Btu/lbF", {{5, 0}}},
+    {"CoulombByItsLetter", 35, "C", {{0, 0}}},
+    {"ScaleLetterOnlyForTemperature", 35, "c", {}},
+    {"ExactLabelWins", 41, "R", {{3, 0}}},
     // A prefix letter keeps its case: the other case is another prefix.
-    {"MilliJouleIsNotMegaJoule", 10, "mJ", {}},
+    {"MilliJouleIsNotMegaJoule", 10, "mJ", {{9, -3}}},
     {"MilliJouleAnyCaseIsNotMegaJoule", 10, "mj", {}},
-    {"MilliPascalIsNotMegaPascal", 12, "mPa", {}},
-    {"MegaNewtonIsNotMilliNewton", 9, "MN", {}},
+    {"MilliPascalIsNotMegaPascal", 12, "mPa", {{13, -3}}},
+    {"MegaNewtonIsNotMilliNewton", 9, "MN", {{6, 6}}},
     {"MegaGramPerM3IsNotMilligram", 8, "Mg/m3", {}},
     {"MegaLitreIsNotMillilitre", 3, "ML", {}},
     {"MegaSecondIsNotMillisecond", 5, "Ms", {}},
     {"MegaMetreIsNotMillimetre", 1, "Mm", {}},
     {"HectoIsNotHenry", 12, "HPa", {}},
-    {"UpperKIsKilo", 7, "Kg", {4}},
-    {"WordInCapitals", 1, "MILE", {10}},
-    {"CapitalizedWord", 1, "Meter", {4}},
-    {"AbbreviationInCapitals", 6, "MPH", {12}},
+    {"UpperKIsKilo", 7, "Kg", {{4, 0}}},
+    {"WordInCapitals", 1, "MILE", {{10, 0}}},
+    {"CapitalizedWord", 1, "Meter", {{4, 0}}},
+    {"AbbreviationInCapitals", 6, "MPH", {{12, 0}}},
+    // A multiple is found only as listed, and takes no other case from a row.
+    {"MegaPascalInCapitals", 12, "MPA", {{12, 0}}},
+    {"PascalInLowerCase", 12, "pa", {{13, 0}}},
+    {"MultipleInCapitalsIsUnknown", 22, "CST", {}},
+    {"MultipleInLowerCaseIsUnknown", 12, "gpa", {}},
+    // "F" is the farad's name too, so "UF" reads as a prefix before it, like "CM".
+    {"FaradByItsLetter", 34, "F", {{0, 0}}},
+    {"UpperUBeforeFaradIsNoMicro", 34, "UF", {}},
+    // Separators, only when nothing else matches, and keeping case.
+    {"PeriodBetweenParts", 17, "W/m.K", {{0, 0}}},
+    {"ParenthesesAroundParts", 17, "W/(m.K)", {{0, 0}}},
+    {"PartsWithoutPeriods", 17, "Btu/fthF", {{7, 0}}},
+    {"HyphenForPeriod", 21, "kgf-s/m2", {{6, 0}}},
+    {"SeparatorKeepsCase", 5, "N.s", {}},
 };
 
 class CaseRuleTest : public testing::TestWithParam<CaseRule> {};
 
 TEST_P(CaseRuleTest, FindsOnlyWhatItMeans) {
     const CaseRule& c = GetParam();
-    EXPECT_EQ(MatchUnit(Category(c.category), c.typed).positions, c.positions);
+    EXPECT_EQ(MatchUnit(Category(c.category), c.typed).units, c.units);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CaseRuleTest, testing::ValuesIn(kCaseRules),
@@ -280,15 +504,15 @@ TEST(MatchEverywhere, CaseVariantsNeverReadAsAnotherPrefix) {
                                          [&](const auto& p) { return p.first == variant[0]; });
         if (prefix == std::end(prefixes)) return;
         // The unit the rest names, typed exactly.
-        const UnitMatch rest = MatchUnit(c, variant.substr(1));
-        if (rest.positions.size() != 1) return;
+        const std::optional<UnitRef> rest = ListedUnit(c, variant.substr(1));
+        if (!rest) return;
         // Factors count units per base unit: a thousand times the unit is a thousandth.
-        const long double expected = FactorAt(c.id, rest.positions[0]) / prefix->second;
-        for (int pos : MatchUnit(c, variant).positions) {
-            const long double got = FactorAt(c.id, pos);
+        const long double expected = FactorOf(c, *rest) / prefix->second;
+        for (const UnitRef& u : MatchUnit(c, variant).units) {
+            const long double got = FactorOf(c, u);
             EXPECT_NEAR(static_cast<double>(got / expected), 1.0, 1e-3)
                 << c.id << " '" << variant << "' (from '" << name << "') finds "
-                << c.entries[static_cast<std::size_t>(pos)].label;
+                << c.entries[static_cast<std::size_t>(u.position)].label << " e" << u.exponent;
         }
     };
     for (const QuantityCategory& c : Categories())
@@ -319,6 +543,52 @@ TEST(CategoriesHolding, ExactLabelsWinOverOtherNames) {
     EXPECT_TRUE(CategoriesHolding("meter", std::string_view("kg")).empty());
 }
 
+// The other unit reads a name of several quantities; pins only where it does not.
+struct Context {
+    const char* name;
+    std::string_view from;
+    std::optional<std::string_view> to;
+    std::vector<int> categories;
+};
+void PrintTo(const Context& c, std::ostream* os) { *os << c.name; }
+
+const Context kContexts[] = {
+    {"CoulombBesideAmpereHour", "Ah", "C", {35}},
+    {"FaradBesideMicrofarad", "uF", "F", {34}},
+    {"CelsiusBesideFahrenheit", "C", "F", {15}},
+    {"CelsiusAlone", "C", std::nullopt, {15}},
+    {"CelsiusBesideItself", "C", "C", {15}},
+    {"DegreeSignIsPinnedToo", "°C", std::nullopt, {15}},
+    {"CoulombBesideAbcoulomb", "abC", "C", {35}},
+    {"TorqueByItsExactLabel", "Nm", "lbf.ft", {23}},
+    {"EnergyByItsExactLabel", "Nm", "kWh", {10}},
+    {"NoLabelNoPinStaysAmbiguous", "Nm", "kgfm", {10, 23}},
+    {"MinutesStayAmbiguous", "분", "초", {5, 13}},
+    {"KinematicOrDiffusivityStays", "m2/s", "ft2/s", {22, 31}},
+    {"MultipleBesideRow", "cSt", "m2/s", {22}},
+    {"MultipleOfDiffusivity", "mm2/s", "cm2/s", {31}},
+};
+
+class ContextTest : public testing::TestWithParam<Context> {};
+
+TEST_P(ContextTest, OtherUnitFirstThenPins) {
+    std::vector<int> ids;
+    for (const QuantityCategory* c : CategoriesHolding(GetParam().from, GetParam().to)) ids.push_back(c->id);
+    EXPECT_EQ(ids, GetParam().categories);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ContextTest, testing::ValuesIn(kContexts),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PinnedNames, NameSeveralCategoriesAndPinOneOfThem) {
+    for (const PinnedName& p : PinnedNames()) {
+        std::vector<int> ids;
+        for (const CategoryMatch& m : MatchEverywhere(p.name)) ids.push_back(m.category->id);
+        EXPECT_GT(ids.size(), 1u) << p.name;
+        EXPECT_TRUE(std::count(ids.begin(), ids.end(), p.category)) << p.name;
+    }
+}
+
 TEST(NamesOf, SpellingsLettersAndVocabulary) {
     const std::vector<std::string> inch = NamesOf(Category(1), 6);
     EXPECT_EQ(inch, (std::vector<std::string>{"in", "inches", "인치"}));
@@ -330,27 +600,39 @@ TEST(NamesOf, SpellingsLettersAndVocabulary) {
     EXPECT_TRUE(NamesOf(Category(1), 99).empty());
 }
 
-struct Suggestion {
+struct CloseNames {
     const char* name;
     std::string_view typed;
     std::vector<std::string> close;
 };
-void PrintTo(const Suggestion& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseNames& c, std::ostream* os) { *os << c.name; }
 
-const Suggestion kSuggestions[] = {
+const CloseNames kSuggestions[] = {
     {"Swapped", "inhc", {"inch"}},
     {"CaseFirst", "mw", {"mW", "MW", "mm"}},
     {"EveryCaseVariant", "CAL", {"Cal", "cal"}},
     {"Korean", "미타", {"미터"}},
-    {"Plural", "yardz", {"yard", "yards", "yard²"}},
+    {"OneNamePerUnitTypeable", "yardz", {"yard", "yard2", "yard3"}},
     {"NothingClose", "qqqqqqqq", {}},
     {"Empty", "", {}},
 };
 
-class SuggestTest : public testing::TestWithParam<Suggestion> {};
+class SuggestTest : public testing::TestWithParam<CloseNames> {};
 
 TEST_P(SuggestTest, ClosestFirstAtMostThree) {
     EXPECT_EQ(SuggestNames(GetParam().typed), GetParam().close);
+}
+
+// Beside a unit of a known quantity only that quantity's names are offered, or none.
+TEST(SuggestNames, WithinTheOtherUnitsQuantity) {
+    const QuantityCategory* mass[] = {&Category(7)};
+    const QuantityCategory* length[] = {&Category(1)};
+    const QuantityCategory* power[] = {&Category(11)};
+    EXPECT_EQ(SuggestNames("fett"), std::vector<std::string>{"feet"});
+    EXPECT_TRUE(SuggestNames("fett", 3, mass).empty());
+    EXPECT_EQ(SuggestNames("fett", 3, length), std::vector<std::string>{"feet"});
+    EXPECT_EQ(SuggestNames("mw", 3, power), (std::vector<std::string>{"mW", "MW"}));
+    for (const Suggestion& s : Suggest("kgg", 3, mass)) EXPECT_EQ(s.category->id, 7) << s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SuggestTest, testing::ValuesIn(kSuggestions),

@@ -82,19 +82,20 @@ const CliCase kAliases[] = {
     {"DegreeSignWithLowerCaseIsUnknown",
      {"100", "\u00B0c", "F"},
      "",
-     "mervalo-cli: unknown unit '\u00B0c'; did you mean '\u00B0C', 'pc' or 'ac'?\n",
+     "mervalo-cli: unknown unit '\u00B0c'; did you mean '\u00B0C' or '\u00B0F'?\n",
      2},
     {"DegreeSignKelvinIsUnknown",
      {"0", "\u00B0K", "C"},
      "",
-     "mervalo-cli: unknown unit '\u00B0K'; did you mean '\u00B0', '\u00B0C' or '\u00B0F'?\n",
+     "mervalo-cli: unknown unit '\u00B0K'; did you mean '\u00B0C', '\u00B0F' or 'K'?\n",
      2},
     {"CaseCountsMilliMega", {"1", "mW", "MW"}, "1E-9\n", "", 0},
-    // Where case tells two units apart, no case is guessed; both are suggested.
+    // Where case tells two units apart, no case is guessed; both are suggested, and
+    // beside a power nothing else.
     {"CaseCountsLowerIsUnknown",
      {"1", "mw", "MW"},
      "",
-     "mervalo-cli: unknown unit 'mw'; did you mean 'mW', 'MW' or 'mm'?\n",
+     "mervalo-cli: unknown unit 'mw'; did you mean 'mW' or 'MW'?\n",
      2},
     // "R" is roentgen exactly and Rankine only by its bracketed letter.
     {"ExactLabelBeatsLetter", {"1", "R", "mR"}, "1000\n", "", 0},
@@ -125,7 +126,7 @@ const CliCase kCategories[] = {
     {"UnknownUnit",
      {"1", "parsex", "meter"},
      "",
-     "mervalo-cli: unknown unit 'parsex'; did you mean 'parsec' or 'parsecs'?\n",
+     "mervalo-cli: unknown unit 'parsex'; did you mean 'parsec'?\n",
      2},
     {"UnitNotInChosenCategory",
      {"-c", "mass", "1", "meter", "inch"},
@@ -210,8 +211,8 @@ const CliCase kFailures[] = {
     {"InvalidUtf8Unit",
      {"1", "\xff\xfe", "inch"},
      "",
-     "mervalo-cli: unknown unit '\xff\xfe'; 'mervalo-cli --list CAT' shows the units of a "
-     "category\n",
+     "mervalo-cli: unknown unit '\xff\xfe'; 'mervalo-cli --list 1' shows the units of 1 길이 "
+     "(length)\n",
      2},
     // A usage error wins over an unreadable value: nothing is converted.
     {"UsageBeforeValue",

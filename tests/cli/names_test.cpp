@@ -12,6 +12,8 @@
 
 #include "Cli.h"
 #include "Unit2.h"
+#include "UnitMatch.h"
+#include "UnitNames.h"
 
 namespace {
 
@@ -20,10 +22,11 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Cli(std::vector<std::string> args, const std::string& input = "") {
+Outcome Cli(std::vector<std::string> args, const std::string& input = "",
+            std::string_view sep = ".") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = mervalo::cli::RunCli(args, in, out, err, ".");
+    const int status = mervalo::cli::RunCli(args, in, out, err, sep);
     return {status, out.str(), err.str()};
 }
 
@@ -196,33 +199,31 @@ const TypedPair kPairs[] = {
      "질량 (mass))\n", 2},
     {"CaseBecquerel", {"1", "MBQ", "Bq"}, "",
      "mervalo-cli: unknown unit 'MBQ'; did you mean 'MBq' or 'mBq'?\n", 2},
-    // A prefix letter in the other case is another prefix, a million times apart.
-    {"PrefixCaseMilliJoule", {"1", "mJ", "J"}, "",
-     "mervalo-cli: unknown unit 'mJ'; did you mean 'MJ', 'mm' or 'm'?\n", 2},
-    {"PrefixCaseMilliPascal", {"1", "mPa", "Pa"}, "",
-     "mervalo-cli: unknown unit 'mPa'; did you mean 'MPa', 'hPa' or 'kPa'?\n", 2},
-    {"PrefixCaseMilliWattHour", {"1", "mWh", "Wh"}, "",
-     "mervalo-cli: unknown unit 'mWh'; did you mean 'MWh', 'm/h' or 'mph'?\n", 2},
-    {"PrefixCaseMilliHertz", {"1", "mHz", "Hz"}, "",
-     "mervalo-cli: unknown unit 'mHz'; did you mean 'MHz', 'Hz' or 'kHz'?\n", 2},
-    {"PrefixCaseMilliElectronvolt", {"1", "meV", "eV"}, "",
-     "mervalo-cli: unknown unit 'meV'; did you mean 'MeV', 'eV' or 'keV'?\n", 2},
-    {"PrefixCaseMegaNewton", {"1", "MN", "N"}, "",
-     "mervalo-cli: unknown unit 'MN'; did you mean 'mN', 'N' or 'kN'?\n", 2},
+    // A prefix letter in the other case is another prefix, a million times apart; the
+    // units the lists lack are found as prefixed multiples, with their own case.
+    {"PrefixCaseMilliJoule", {"1", "mJ", "J"}, "0.001\n", "", 0},
+    {"PrefixCaseMilliJouleAnyCase", {"1", "mj", "J"}, "",
+     "mervalo-cli: unknown unit 'mj'; did you mean 'mJ' or 'MJ'?\n", 2},
+    {"PrefixCaseMilliPascal", {"1", "mPa", "Pa"}, "0.001\n", "", 0},
+    {"PrefixCaseMegaPascalInCapitals", {"1", "MPA", "Pa"}, "1000000\n", "", 0},
+    {"PrefixCaseMilliWattHour", {"1", "mWh", "Wh"}, "0.001\n", "", 0},
+    {"PrefixCaseMilliHertz", {"1", "mHz", "Hz"}, "0.001\n", "", 0},
+    {"PrefixCaseMilliElectronvolt", {"1", "meV", "eV"}, "0.001\n", "", 0},
+    {"PrefixCaseMegaNewton", {"1", "MN", "N"}, "1000000\n", "", 0},
     {"PrefixCaseMegagramPerM3", {"1", "Mg/m3", "kg/m3"}, "",
-     "mervalo-cli: unknown unit 'Mg/m3'; did you mean 'mg/m³', 'mg/m3' or 'g/m3'?\n", 2},
+     "mervalo-cli: unknown unit 'Mg/m3'; did you mean 'mg/m3', 'g/m3' or 'kg/m3'?\n", 2},
     {"PrefixCaseMegalitre", {"1", "ML", "L"}, "",
-     "mervalo-cli: unknown unit 'ML'; did you mean 'mL', 'ml' or 'cL'?\n", 2},
+     "mervalo-cli: unknown unit 'ML'; did you mean 'mL', 'cL' or 'dL'?\n", 2},
     {"PrefixCaseMegaampere", {"1", "MA", "A"}, "",
-     "mervalo-cli: unknown unit 'MA'; did you mean 'mA', 'MJ' or 'MW'?\n", 2},
+     "mervalo-cli: unknown unit 'MA'; did you mean 'mA', 'pA' or 'nA'?\n", 2},
     {"PrefixCaseMegasecond", {"1", "Ms", "s"}, "",
      "mervalo-cli: unknown unit 'Ms'; did you mean 'ms', 'fs' or 'ps'?\n", 2},
     {"PrefixCaseMegabar", {"1", "Mbar", "bar"}, "",
-     "mervalo-cli: unknown unit 'Mbar'; did you mean 'mbar', 'bar' or 'μbar'?\n", 2},
+     "mervalo-cli: unknown unit 'Mbar'; did you mean 'mbar', 'bar' or 'kbar'?\n", 2},
     {"PrefixCaseMegacurie", {"1", "MCi", "Ci"}, "",
      "mervalo-cli: unknown unit 'MCi'; did you mean 'mCi', 'pCi' or 'nCi'?\n", 2},
     {"PrefixCaseMegametre", {"1", "Mm", "m"}, "",
-     "mervalo-cli: unknown unit 'Mm'; did you mean 'mm', 'nm' or 'μm'?\n", 2},
+     "mervalo-cli: unknown unit 'Mm'; did you mean 'mm', 'nm' or 'um'?\n", 2},
     {"MiddleDotAsPeriod", {"1", "kgf\u00B7m", "N.m"}, "9.806614\n", "", 0},
     {"DotOperatorAsPeriod", {"1", "kgf\u22C5m", "N.m"}, "9.806614\n", "", 0},
     {"AnyCaseWords", {"1", "MILE", "Meter"}, "1609.344\n", "", 0},
@@ -232,8 +233,12 @@ const TypedPair kPairs[] = {
     // Near misses.
     {"SuggestsInch", {"1", "inhc", "cm"}, "", "mervalo-cli: unknown unit 'inhc'; did you mean 'inch'?\n", 2},
     {"SuggestsKorean", {"1", "미타", "inch"}, "", "mervalo-cli: unknown unit '미타'; did you mean '미터'?\n", 2},
-    {"SuggestsForTo", {"1", "meter", "yrad"}, "", "mervalo-cli: unknown unit 'yrad'; did you mean 'yard', 'rad' or 'grad'?\n", 2},
+    {"SuggestsForToWithinFrom", {"1", "meter", "yrad"}, "", "mervalo-cli: unknown unit 'yrad'; did you mean 'yard'?\n", 2},
+    {"SuggestsAnywhereWithoutAnother", {"1", "yrad", "qqqq"}, "", "mervalo-cli: unknown unit 'yrad'; did you mean 'yard', 'rad' or 'grad'?\n", 2},
     {"NothingClose", {"1", "qqqqqqqq", "cm"}, "",
+     "mervalo-cli: unknown unit 'qqqqqqqq'; 'mervalo-cli --list 1' shows the units of 1 길이 "
+     "(length)\n", 2},
+    {"NothingCloseAnywhere", {"1", "qqqqqqqq", "qqqq"}, "",
      "mervalo-cli: unknown unit 'qqqqqqqq'; 'mervalo-cli --list CAT' shows the units of a "
      "category\n", 2},
 };
@@ -251,15 +256,92 @@ TEST_P(TypedNames, ConvertOrExplain) {
 INSTANTIATE_TEST_SUITE_P(Pairs, TypedNames, testing::ValuesIn(kPairs),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// What engineers type and what they get: text from other programs, exact
+// equivalents, prefixed multiples, context, requests as typed, suggestions that stay
+// within the other unit's quantity. Expected results are the converter's texts for
+// the units meant (a multiple is its row's result times the power of ten).
+const TypedPair kRequests[] = {
+    // Text from other programs.
+    {"CompatibilityKilogram", {"1", "\u338F", "g"}, "1000\n", "", 0},
+    {"CompatibilityKilometre", {"1", "\u339E", "m"}, "1000\n", "", 0},
+    {"CompatibilitySquareMetre", {"1", "\u33A1", "ft2"}, "10.76391\n", "", 0},
+    {"CompatibilityLitre", {"1", "\u2113", "mL"}, "1000\n", "", 0},
+    {"CompatibilityCc", {"1", "\u33C4", "mL"}, "1\n", "", 0},
+    {"CompatibilityMegapascal", {"1", "\u33AB", "\u33AA"}, "1000\n", "", 0},
+    {"AngstromSign", {"1", "\u212B", "nm"}, "0.1\n", "", 0},
+    {"FullWidthLetters", {"1", "\uFF4B\uFF47", "g"}, "1000\n", "", 0},
+    {"DecomposedHangul", {"1", "\u1106\u1175\u1110\u1165", "cm"}, "100\n", "", 0},
+    {"SubscriptInWater", {"1", "mmH\u2082O", "Pa"}, "9.80665\n", "", 0},
+    // Exact equivalents.
+    {"NewtonPerSquareMillimetre", {"1", "N/mm2", "MPa"}, "1\n", "", 0},
+    {"NewtonPerSquareMillimetreSymbol", {"250", "N/mm\u00B2", "psi"}, "36259.43\n", "", 0},
+    {"KilonewtonPerSquareMetre", {"1", "kN/m2", "kPa"}, "1\n", "", 0},
+    {"GramPerLitre", {"1", "g/L", "kg/m3"}, "1\n", "", 0},
+    {"MillinewtonPerMetre", {"72", "mN/m", "dyn/cm"}, "72\n", "", 0},
+    {"JoulePerSecond", {"1", "J/s", "W"}, "1\n", "", 0},
+    {"SeparatorsInConductivity", {"1", "W/m.K", "W/mK"}, "1\n", "", 0},
+    {"SeparatorsInFahrenheitCompound", {"1", "Btu/fthF", "W/mK"}, "1.730736\n", "", 0},
+    {"UsGallonsPlural", {"1", "US gallons", "L"}, "3.785412\n", "", 0},
+    {"ColloquialCentimetre", {"30", "센치", "inch"}, "11.81102\n", "", 0},
+    // Prefixed multiples.
+    {"Centistokes", {"1", "cSt", "St"}, "0.01\n", "", 0},
+    {"CentistokesAsSquareMillimetres", {"1", "cSt", "mm2/s"}, "1\n", "", 0},
+    {"Kilopsi", {"1", "ksi", "MPa"}, "6.894757\n", "", 0},
+    {"Gigapascal", {"200", "GPa", "ksi"}, "29007.55\n", "", 0},
+    {"MilliampereHour", {"2000", "mAh", "Ah"}, "2\n", "", 0},
+    {"MilliampereHourToCoulomb", {"1", "mAh", "C"}, "3.599997\n", "", 0},
+    {"KilonewtonMetre", {"1", "kN.m", "lbf.ft"}, "737.562\n", "", 0},
+    {"Meganewton", {"1", "MN", "kN"}, "1000\n", "", 0},
+    {"Gigacalorie", {"1", "Gcal", "kWh"}, "1163\n", "", 0},
+    {"MultipleToMultiple", {"1", "GPa", "mPa"}, "1E12\n", "", 0},
+    {"EveryUnitFromAMultiple", {"-c", "22", "1", "cSt", "m2/s"}, "1E-6\n", "", 0},
+    // Context before pins.
+    {"CoulombBesideAmpereHour", {"1", "Ah", "C"}, "3599.997\n", "", 0},
+    {"FaradBesideMicrofarad", {"4.7", "uF", "F"}, "4.7E-6\n", "", 0},
+    {"TorqueByItsExactLabel", {"1", "Nm", "lbf.ft"}, "0.737562\n", "", 0},
+    {"CelsiusStillPinned", {"100", "C", "F"}, "212\n", "", 0},
+    // Requests as typed.
+    {"ValueGluedToUnit", {"100psi", "kPa"}, "689.4757\n", "", 0},
+    {"ValueGluedWithExponent", {"1e3m", "km"}, "1\n", "", 0},
+    {"ValueGluedBeforeE", {"1eV", "J"}, "1.60219E-19\n", "", 0},
+    {"NegativeValueGlued", {"-40C", "F"}, "-40\n", "", 0},
+    {"ToBetweenUnits", {"100", "psi", "to", "kPa"}, "689.4757\n", "", 0},
+    {"ArrowBetweenUnits", {"60", "mph", "->", "km/h"}, "96.56064\n", "", 0},
+    {"GluedAndTo", {"100psi", "TO", "kPa"}, "689.4757\n", "", 0},
+    {"GluedAloneGivesEveryUnit", {"-c", "14", "1lux"}, "flame\t0.02322576\nft.cdl\t0.09290304\n"
+     "lambert\t2.5E-5\nlux\t1\nm.cdl\t1\nphot\t0.0001\nsb\t7.957747E-6\n", "", 0},
+    {"GluedGarbageKeepsTheNumberMessage", {"100psii", "kPa", "MPa"}, "",
+     "mervalo-cli: '100psii' is not a valid floating point value\n", 1},
+    // Suggestions stay within the other unit's quantity, typeable as shown.
+    {"NoLengthBesideAMass", {"1", "fett", "kg"}, "",
+     "mervalo-cli: unknown unit 'fett'; 'mervalo-cli --list 7' shows the units of 7 질량 "
+     "(mass)\n", 2},
+    {"LengthBesideALength", {"1", "fett", "m"}, "",
+     "mervalo-cli: unknown unit 'fett'; did you mean 'feet'?\n", 2},
+    {"KilonewtonPerSquareMetreTypo", {"1", "kN/m3x", "kPa"}, "",
+     "mervalo-cli: unknown unit 'kN/m3x'; did you mean 'kN/m2' or 'kN/mm2'?\n", 2},
+    {"KeyboardFormsOfSymbols", {"1", "kgf/cm2x", "bar"}, "",
+     "mervalo-cli: unknown unit 'kgf/cm2x'; did you mean 'kgf/cm2', 'kgf/mm2' or 'kgf/m2'?\n", 2},
+    {"MicroAsU", {"1", "uPax", "Pa"}, "",
+     "mervalo-cli: unknown unit 'uPax'; did you mean 'uPa'?\n", 2},
+    {"GallonsQuotedAsTyped", {"1", "US galons", "L"}, "",
+     "mervalo-cli: unknown unit 'US galons'; did you mean 'US gallons' or 'UK gallons'?\n", 2},
+    {"CentimetreNotInch", {"1", "센츠", "m"}, "",
+     "mervalo-cli: unknown unit '센츠'; did you mean '센치'?\n", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, TypedNames, testing::ValuesIn(kRequests),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 
 // ---- --names: the accepted names of each unit. ----
 TEST(CliNames, OneCategory) {
     const Outcome o = Cli({"--names", "temperature"});
     EXPECT_EQ(o.out,
-              "0\t섭씨[C]\tC, °C, degC, celsius, centigrade, 섭씨\n"
-              "1\t화씨[F]\tF, °F, degF, fahrenheit, 화씨\n"
-              "2\t절대[K]\tK, kelvin, kelvins, 켈빈, 절대온도\n"
-              "3\t랭킨[R]\tR, degR, rankine, 랭킨\n");
+              "0\t섭씨[C]\tC, °C, degC, celsius, centigrade, 섭씨\t\n"
+              "1\t화씨[F]\tF, °F, degF, fahrenheit, 화씨\t\n"
+              "2\t절대[K]\tK, kelvin, kelvins, 켈빈, 절대온도\t\n"
+              "3\t랭킨[R]\tR, degR, rankine, 랭킨\t\n");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(Cli({"--names=15"}).out, o.out);
     EXPECT_EQ(Cli({"-c", "온도", "--names"}).out, o.out);
@@ -273,14 +355,31 @@ TEST(CliNames, EveryCategoryWithItsIdFirst) {
     int count = 0;
     while (std::getline(lines, line)) {
         ++count;
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
     }
     int units = 0;
     for (int id = 1; id <= mervalo::kCategoryCount; ++id) units += mervalo::EntryCount(id);
     EXPECT_EQ(count, units);
-    EXPECT_NE(o.out.find("\n2\t20\t평\tpyeong, pyong\n"), std::string::npos);
-    // A unit without other names still has its (empty) third field.
-    EXPECT_NE(o.out.find("\n1\t20\tUS mile\t\n"), std::string::npos);
+    EXPECT_NE(o.out.find("\n2\t20\t평\tpyeong, pyong\t\n"), std::string::npos);
+    // A unit without other names or multiples still has its (empty) fields.
+    EXPECT_NE(o.out.find("\n1\t20\tUS mile\t\t\n"), std::string::npos);
+}
+
+// The multiples of a row, with the power of ten that makes them of it.
+TEST(CliNames, MultiplesBesideTheRowTheyScale) {
+    const Outcome o = Cli({"--names", "22"});
+    EXPECT_NE(o.out.find("\n1\tStokes\tSt, stokes, stoke, 스토크스\tcSt, centistokes, 센티스토크스, "
+                         "mm2/s, mm²/s = 0.01 Stokes\n"),
+              std::string::npos)
+        << o.out;
+    const std::string pressure = Cli({"--names", "12"}).out;
+    EXPECT_NE(pressure.find("\tμPa, micropascal, micropascals = 1E-6 Pa(N/m²); mPa, millipascal, "
+                            "millipascals, 밀리파스칼 = 0.001 Pa(N/m²)\n"),
+              std::string::npos);
+    EXPECT_NE(pressure.find("\tksi, kpsi = 1000 psi; Msi, Mpsi = 1000000 psi\n"), std::string::npos);
+    // The locale's separator, as every number printed.
+    const std::string comma = Cli({"--names", "22"}, "", ",").out;
+    EXPECT_NE(comma.find(" = 0,01 Stokes\n"), std::string::npos);
 }
 
 TEST(CliNames, Errors) {
@@ -329,6 +428,16 @@ const MixedLine kMixedLines[] = {
     {"Unquoted", "1 US ton kg", "907.441\n", ""},
     {"UnclosedQuote", "1 'US ton kg", "\n", "mervalo-cli: line 1: no closing ' quote\n"},
     {"QuotedNameIsNotSplit", "1 'km m' ", "\n", "mervalo-cli: line 1: expected VALUE FROM TO\n"},
+    // Requests as typed, as on the command line.
+    {"ValueGluedToUnit", "100psi kPa", "689.4757\n", ""},
+    {"ToBetweenUnits", "100 psi to kPa", "689.4757\n", ""},
+    {"ArrowBetweenUnits", "60 mph -> km/h", "96.56064\n", ""},
+    {"ToBetweenNamesWithBlanks", "1 US gal to UK gal", "0.8326738\n", ""},
+    {"GluedAndArrowAndQuotes", "2.5'bar' -> 'psi'", "36.25943\n", ""},
+    {"ArrowAtTheEndIsAName", "1 psi ->", "\n",
+     "mervalo-cli: line 1: unknown unit '->'; 'mervalo-cli --list 12' shows the units of 12 압력 "
+     "(pressure)\n"},
+    {"CompatibilitySymbols", "1 \u338F \u338E", "1000000\n", ""},
 };
 
 class MixedLines : public testing::TestWithParam<MixedLine> {};
@@ -348,6 +457,48 @@ TEST(CliMixedBatch, NamesWithBlanksAndTooManyWords) {
     const Outcome o = Cli({"-"}, "1 pound per square inch kPa\n1 UK ton long ton\n" + many + "\n");
     EXPECT_EQ(o.out, "6.894757\n1\n\n");
     EXPECT_EQ(o.err, "mervalo-cli: line 3: expected VALUE FROM TO\n");
+}
+
+// Over the whole vocabulary: a misspelt name beside a unit of one quantity gets only
+// names of that quantity, each typeable as shown and naming a unit there.
+TEST(CliSuggestions, NeverLeaveTheOtherUnitsQuantity) {
+    using namespace mervalo;
+    const std::string_view lacking[] = {"\u00B2", "\u00B3", "\u2074", "\u03BC", "\u00B5", "\u2103", "\u2109"};
+    int offered = 0;
+    for (const QuantityCategory& c : Categories()) {
+        // The other unit: the first label, and the quantities it may be.
+        const std::string other(c.entries.front().label);
+        std::vector<const QuantityCategory*> allowed;
+        for (const CategoryMatch& m : MatchEverywhere(other)) allowed.push_back(m.category);
+        for (const UnitName& n : AllNames()) {
+            if (n.category != &c || n.text.size() < 2) continue;
+            const std::string text(n.text);
+            for (const std::string& typo : {text + "x", text.substr(1), "q" + text}) {
+                if (!MatchEverywhere(typo).empty()) continue;
+                try {
+                    mervalo::cli::ResolveChoices(std::nullopt, typo, other);
+                    ADD_FAILURE() << "no error for " << typo;
+                } catch (const mervalo::cli::UsageError& e) {
+                    const std::string& m = e.message();
+                    const std::size_t mean = m.find("did you mean ");
+                    if (mean == std::string::npos) continue;
+                    for (std::size_t open = m.find('\'', mean); open != std::string::npos;) {
+                        const std::size_t close = m.find('\'', open + 1);
+                        const std::string name = m.substr(open + 1, close - open - 1);
+                        ++offered;
+                        bool within = false;
+                        for (const CategoryMatch& x : MatchEverywhere(name))
+                            within = within || std::count(allowed.begin(), allowed.end(), x.category);
+                        EXPECT_TRUE(within) << c.id << " " << typo << ": " << name;
+                        for (std::string_view symbol : lacking)
+                            EXPECT_EQ(name.find(symbol), std::string::npos) << typo << ": " << name;
+                        open = m.find('\'', close + 1);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(offered, 1000);
 }
 
 // Pairs met before are not looked up again; the answers must not change for that.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OneReading.h"
 #include "Unit2.h"
 #include "UnitMatch.h"
 
@@ -13,26 +14,23 @@ namespace {
 
 using namespace mervalo;
 using namespace mervalo::cli;
+using testing_support::ResolveUnits;
 
-// A made-up list where spellings collide, since the real catalogue has none.
-constexpr UnitEntry kColliding[] = {{"m²", 1.0L}, {"m2", 2.0L}, {"μF", 3.0L}, {"µF", 4.0L}};
-const QuantityCategory kCollidingCategory{99, "test", "BtnTest", "시험", CategoryKind::Ratio,
-                                          kColliding};
-
-TEST(PickUnit, ExactLabelWinsOverSpelling) {
-    EXPECT_EQ(PickUnit(kCollidingCategory, "m2"), 1);
-    EXPECT_EQ(PickUnit(kCollidingCategory, "m²"), 0);
-    EXPECT_EQ(PickUnit(kCollidingCategory, "μF"), 2);
+TEST(PickUnit, RowsAndMultiples) {
+    EXPECT_EQ(PickUnit(Category(1), "inch"), (UnitRef{6, 0}));
+    EXPECT_EQ(PickUnit(Category(2), "m2"), (UnitRef{6, 0}));
+    EXPECT_EQ(PickUnit(Category(22), "cSt"), (UnitRef{1, -2}));
+    EXPECT_EQ(PickUnit(Category(12), "ksi"), (UnitRef{15, 3}));
 }
 
 TEST(PickUnit, SeveralMatchesAreListed) {
     try {
-        PickUnit(kCollidingCategory, "uF");
+        PickUnit(Category(3), "gal");
         FAIL() << "no error";
     } catch (const UsageError& e) {
         EXPECT_EQ(e.message(),
-                  "'uF' matches several units of 99 시험 (test): 'μF', 'µF'; type the label "
-                  "exactly");
+                  "'gal' matches several units of 3 체적 (volume): 'gal(UK)', 'gal(US)'; type the "
+                  "label exactly");
     }
 }
 
@@ -49,7 +47,7 @@ TEST(PickUnit, NoMatchNamesTheCategory) {
 TEST(ResolveUnits, WithoutToFindsTheOnlyCategory) {
     const Resolved r = ResolveUnits(std::nullopt, "노트", std::nullopt);
     EXPECT_EQ(r.category->id, 6);
-    EXPECT_EQ(r.from, 20);
+    EXPECT_EQ(r.from, (UnitRef{20, 0}));
     try {
         ResolveUnits(std::nullopt, "dyne", std::nullopt);
         FAIL() << "no error";
@@ -58,6 +56,14 @@ TEST(ResolveUnits, WithoutToFindsTheOnlyCategory) {
                   "'dyne' is in several categories: 7 질량 (mass), 9 힘 (force); choose one "
                   "with -c");
     }
+}
+
+TEST(ResolveUnits, PinnedNameAloneAndBesideAnotherQuantity) {
+    EXPECT_EQ(ResolveUnits(std::nullopt, "C", std::nullopt).category->id, 15);
+    const Resolved charge = ResolveUnits(std::nullopt, "mAh", std::string("C"));
+    EXPECT_EQ(charge.category->id, 35);
+    EXPECT_EQ(charge.from, (UnitRef{3, -3}));
+    EXPECT_EQ(charge.to, (UnitRef{0, 0}));
 }
 
 }  // namespace

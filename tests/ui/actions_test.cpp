@@ -114,6 +114,8 @@ private slots:
     void finderSuggestsWhenNothingMatches_data();
     void finderSuggestsWhenNothingMatches();
     void finderTakesASuggestion();
+    void finderPutsTheShownQuantityFirst_data();
+    void finderPutsTheShownQuantityFirst();
 
     void allUnitsMatchesMainWindowForEveryTarget_data();
     void allUnitsMatchesMainWindowForEveryTarget();
@@ -424,12 +426,12 @@ void ActionsTest::finderSuggestsWhenNothingMatches_data() {
     QTest::newRow("several close names")
         << QStringLiteral("yrad")
         << QStringList{QStringLiteral("yard — 길이"), QStringLiteral("라디안 — 각"),
-                       QStringLiteral("rad — 흡수선량")};
+                       QStringLiteral("grade — 각")};
     QTest::newRow("nothing close") << QStringLiteral("qqqqqqqq") << QStringList{};
 }
 
 // A query that finds nothing lists the units of up to three close names, the first
-// highlighted.
+// highlighted, under a note that says they are only similar; a match hides the note.
 void ActionsTest::finderSuggestsWhenNothingMatches() {
     QFETCH(QString, query);
     QFETCH(QStringList, rows);
@@ -438,6 +440,52 @@ void ActionsTest::finderSuggestsWhenNothingMatches() {
     QVERIFY(finder);
     QCOMPARE(ListTexts(finder->FindList), rows);
     QCOMPARE(finder->FindList->currentRow(), rows.isEmpty() ? -1 : 0);
+    auto* note = finder->findChild<QLabel*>(QStringLiteral("FindNote"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().startsWith(QStringLiteral("일치하는 단위가 없습니다")));
+    QCOMPARE(note->text().contains(QStringLiteral("비슷한")), !rows.isEmpty());
+    // The note sits above the list.
+    QVERIFY(note->geometry().bottom() <= finder->FindList->geometry().top());
+    finder->FindText->clear();
+    TypeChars(finder->FindText, QStringLiteral("inch"));
+    QVERIFY(!note->isVisible());
+    finder->FindText->clear();
+    QVERIFY(!note->isVisible());
+    finder->reject();
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::finderPutsTheShownQuantityFirst_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("mpa in pressure") << 12 << QStringLiteral("mpa") << QStringLiteral("MPa — 압력");
+    QTest::newRow("lbf.ft in torque") << 23 << QStringLiteral("lbf.ft") << QStringLiteral("lbf.ft — 토크");
+    QTest::newRow("lbf.ft in energy") << 10 << QStringLiteral("lbf.ft") << QStringLiteral("lbf-ft — 에너지");
+    QTest::newRow("m2/s in diffusivity") << 31 << QStringLiteral("m2/s") << QStringLiteral("m²/s — 확산계수");
+    QTest::newRow("C in charge") << 35 << QStringLiteral("C") << QStringLiteral("C(Coulomb) — 전하량");
+    QTest::newRow("compatibility square") << 1 << QStringLiteral("\u338F") << QStringLiteral("kg — 질량");
+    QTest::newRow("full-width letters") << 1 << QStringLiteral("\uFF50\uFF53\uFF49") << QStringLiteral("psi — 압력");
+    QTest::newRow("decomposed hangul") << 7 << QStringLiteral("\u1106\u1175\u1110\u1165")
+                                       << QStringLiteral("meter — 길이");
+}
+
+// Among equally good names, the quantity the window shows comes first, and taking
+// that row keeps the window where it is.
+void ActionsTest::finderPutsTheShownQuantityFirst() {
+    QFETCH(int, category);
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    auto form = StartedForm();
+    QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
+    TFindUnit* finder = OpenFinder(*form, QString());
+    QVERIFY(finder);
+    // Typed as one piece, as an input method commits it.
+    finder->FindText->insert(query);
+    QVERIFY(!ListTexts(finder->FindList).isEmpty());
+    QCOMPARE(finder->FindList->item(0)->text(), first);
+    QVERIFY(!finder->findChild<QLabel*>(QStringLiteral("FindNote"))->isVisible());
     finder->reject();
     QVERIFY(reports_.isEmpty());
 }

@@ -399,9 +399,11 @@ QString SoakTest::ActionStep(int roll) {
         }
         for (int k = Pick(4); k > 0; --k)
             QTest::keyClick(finder->FindText, Pick(3) ? Qt::Key_Down : Qt::Key_Up);
-        // Nothing found lists the units of close names instead ("zz").
-        std::vector<UnitHit> hits = SearchUnits(query.toStdString());
-        if (hits.empty()) hits = SuggestUnits(query.toStdString());
+        // Nothing found lists the units of close names instead ("zz"); the window's
+        // quantity first among equals, the text in Unicode's compatibility form.
+        const std::string typed = query.normalized(QString::NormalizationForm_KC).toStdString();
+        std::vector<UnitHit> hits = SearchUnits(typed, id);
+        if (hits.empty() && !query.trimmed().isEmpty()) hits = SuggestUnits(typed, 3, id);
         const int row = finder->FindList->currentRow();
         if (finder->FindList->count() != static_cast<int>(hits.size()))
             stepProblem_ = QStringLiteral("finder rows");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Definitions.h"
 #include "Unit2.h"
 
 namespace mervalo {
@@ -90,7 +91,9 @@ std::string TempCompute(int from, int to, ConversionState& state, std::string_vi
 
 std::string ConvertText(const QuantityCategory& category, int from, int to,
                         std::string_view input, ConversionState& state, std::string_view sep,
-                        int digits) {
+                        int digits, Values values) {
+    if (values == Values::Definitions)
+        return ConvertByDefinitions(category, from, to, input, state, sep, digits);
     if (category.kind == CategoryKind::Ratio)
         return UnitXfer(category.entries, from, to, input, state, sep, digits);
     CheckPosition(category.entries.size(), from);

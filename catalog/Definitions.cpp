@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <stdexcept>
 
 #include "Unit2.h"
@@ -44,8 +43,8 @@ long double BaseSize(int id) {
     const QuantityCategory& c = Category(id);
     for (std::size_t k = 0; k < c.entries.size(); ++k) {
         if (c.entries[k].factor.value == 1.0L) {
-            const std::string_view exact = DefinitionsOf(id).entries[k].exact;
-            if (!exact.empty()) return EvaluateExact(exact);
+            const UnitDefinition& def = DefinitionsOf(id).entries[k];
+            if (!def.exact.empty()) return def.size;
         }
     }
     throw std::logic_error("category " + std::to_string(id) + " has no defined base unit");
@@ -114,46 +113,15 @@ const UnitDefinition& DefinitionAt(int id, int pos) {
 }
 
 long double EvaluateExact(std::string_view exact) {
-    const auto bad = [&] {
-        return std::invalid_argument("not a definition: '" + std::string(exact) + "'");
-    };
-    long double value = 1.0L;
-    bool divide = false;
-    bool expectOperand = true;
-    std::string_view rest = exact;
-    while (!rest.empty()) {
-        if (expectOperand) {
-            long double operand = 0.0L;
-            if (rest.starts_with(kPi)) {
-                operand = std::numbers::pi_v<long double>;
-                rest.remove_prefix(kPi.size());
-            } else {
-                // from_chars also reads "inf", "nan" and a sign; a decimal starts with a
-                // digit or its point.
-                const char first = rest.front();
-                if (!((first >= '0' && first <= '9') || first == '.')) throw bad();
-                // from_chars reads the C locale's format whatever the process locale is.
-                const auto res = std::from_chars(rest.data(), rest.data() + rest.size(), operand,
-                                                 std::chars_format::general);
-                if (res.ec != std::errc()) throw bad();
-                rest.remove_prefix(static_cast<std::size_t>(res.ptr - rest.data()));
-            }
-            value = divide ? value / operand : value * operand;
-            expectOperand = false;
-        } else if (rest.starts_with(kTimes)) {
-            divide = false;
-            rest.remove_prefix(kTimes.size());
-            expectOperand = true;
-        } else if (rest.front() == '/') {
-            divide = true;
-            rest.remove_prefix(1);
-            expectOperand = true;
-        } else {
-            throw bad();
-        }
+    long double value = 0.0L;
+    try {
+        value = ExactValueOf(exact);
+    } catch (const std::length_error&) {
+        throw std::invalid_argument("not a definition: '" + std::string(exact) + "'");
     }
-    // "1/0" or a product past the range is no size either.
-    if (expectOperand || !std::isfinite(value) || value == 0.0L) throw bad();
+    // A product past the range is no size either.
+    if (!std::isfinite(value) || value == 0.0L)
+        throw std::invalid_argument("not a definition: '" + std::string(exact) + "'");
     return value;
 }
 
@@ -172,9 +140,9 @@ long double TableSize(int id, int pos) {
 }
 
 std::optional<long double> Deviation(int id, int pos) {
-    const std::string_view exact = DefinitionAt(id, pos).exact;
-    if (exact.empty()) return std::nullopt;
-    return TableSize(id, pos) / EvaluateExact(exact) - 1.0L;
+    const UnitDefinition& def = DefinitionAt(id, pos);
+    if (def.exact.empty()) return std::nullopt;
+    return TableSize(id, pos) / def.size - 1.0L;
 }
 
 std::string DeviationText(std::optional<long double> deviation, std::string_view sep) {
@@ -196,17 +164,21 @@ std::string UnitTooltip(int id, int pos, std::string_view sep) {
     } else {
         text = "1 " + std::string(label) + " = " + WithDecimalSeparator(def.exact, sep) + " " + unit;
         if (!IsPlainDecimal(def.exact))
-            text += " ≈ " + FormatResult(EvaluateExact(def.exact), sep) + " " + unit;
+            text += " ≈ " + FormatResult(def.size, sep) + " " + unit;
         text += " (정의) · 이 표의 값: ";
         const long double d = *Deviation(id, pos);
         if (std::fabs(d) < kExactTolerance) {
             text += "정확";
         } else {
-            text += tableValue + " (" + (d < 0 ? "−" : "+") + PlainDigits(d * 100, 2, sep) + " %)";
+            text += tableValue + " (" + (d < 0 ? "−" : "+") + PercentDigits(d, sep) + " %)";
         }
     }
     if (!def.note.empty()) text += " · " + std::string(def.note);
     return text;
+}
+
+std::string PercentDigits(long double deviation, std::string_view sep) {
+    return PlainDigits(deviation * 100, 2, sep);
 }
 
 std::vector<EntryRef> VisibleDeviations() {

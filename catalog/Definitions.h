@@ -7,8 +7,10 @@
 // Data flow: one UnitDefinition per catalogue entry, in the same order, grouped per
 // category with the category's reference unit (the coherent SI unit, "m³/s" for
 // volume flow). `exact` is the size of one unit in that reference unit, written as a
-// product/quotient of decimals and π ("0.003785411784/60"); EvaluateExact reads it.
-// Deviation compares the size the table's factor gives (base size ÷ factor) with it.
+// product/quotient of decimals and π ("0.003785411784/60"); its value, rounded once,
+// is worked out when the lists are compiled (ExactValue.h). Deviation compares the
+// size the table's factor gives (base size ÷ factor) with it, and a conversion by
+// definitions (ConvertText with Values::Definitions) multiplies and divides by it.
 #pragma once
 
 #include <optional>
@@ -16,6 +18,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ExactValue.h"
+#include "Unit2.h"
 
 namespace mervalo {
 
@@ -29,6 +34,8 @@ struct UnitDefinition {
     /// Korean, one line: why there is no single exact definition, or which of several
     /// meanings the table's factor matches. Empty when there is nothing to add.
     std::string_view note;
+    /// `exact` as the nearest long double, computed at compile time; 0 without one.
+    long double size = exact.empty() ? 0.0L : ExactValueOf(exact);
 };
 
 /// The definitions of one category, in catalogue order.
@@ -48,8 +55,8 @@ const CategoryDefinitions& DefinitionsOf(int id);
 /// Definition of the entry at `pos` of category `id`; throws std::out_of_range.
 const UnitDefinition& DefinitionAt(int id, int pos);
 
-/// Value of an `exact` text in long double (about 19 digits); throws
-/// std::invalid_argument for a text that is not decimals, "π", "×" and "/".
+/// Value of an `exact` text, rounded once to the nearest long double (ExactValueOf);
+/// throws std::invalid_argument for a text that is not decimals, "π", "×" and "/".
 long double EvaluateExact(std::string_view exact);
 
 /// True when an `exact` text is a single decimal (no "×", "/" or "π"), so that it
@@ -71,6 +78,30 @@ std::string DeviationText(std::optional<long double> deviation, std::string_view
 /// The Korean tooltip of a unit-list row: definition, the table's value and the
 /// deviation, e.g. "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %)".
 std::string UnitTooltip(int id, int pos, std::string_view sep = ".");
+
+/// True when the unit has a single exact definition; a conversion by definitions
+/// takes the table's factor for a unit without one. Throws std::out_of_range.
+bool HasDefinition(int id, int pos);
+
+/// Size of one unit in the reference unit as a conversion by definitions takes it:
+/// the definition, or TableSize for a unit without one (ratio categories only).
+long double DefinedSize(int id, int pos);
+
+/// What a conversion by definitions makes of `x`: x × DefinedSize(from) ÷
+/// DefinedSize(to); for temperature the formulas with 273.15 and 459.67 in place of
+/// 273 and 460. Throws ConversionError("Floating point overflow") when the result
+/// leaves the extended range, std::out_of_range for a position outside the list.
+long double ValueByDefinitions(int id, int from, int to, long double x);
+
+/// ConvertText's rule for Values::Definitions, with UnitXfer's contract: empty input
+/// gives "" and changes nothing; LastInput is stored before an overflow is thrown.
+std::string ConvertByDefinitions(const QuantityCategory& category, int from, int to,
+                                 std::string_view input, ConversionState& state,
+                                 std::string_view sep = ".", int digits = 7);
+
+/// |deviation| in per cent with 2 significant digits as a plain decimal, no sign:
+/// 0.0002825 gives "0.028".
+std::string PercentDigits(long double deviation, std::string_view sep = ".");
 
 /// A catalogue entry addressed by category id and position.
 struct EntryRef {

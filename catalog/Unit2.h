@@ -121,13 +121,20 @@ std::string TempCompute(int from, int to, ConversionState& state,
 /// an infinite result "Floating point overflow".
 long double TempValue(long double q, int from, int to);
 
+/// Which numbers a conversion uses: the table's factors and the offsets 273 and 460
+/// (the default, the reference table's results), or each unit's definition
+/// (Definitions.h) with 273.15 and 459.67.
+enum class Values { Table, Definitions };
+
 /// The one way to convert a text: what the window's result field shows for `input`
 /// converted from position `from` to `to` of `category`. Ratio categories go through
 /// UnitXfer; temperature reads the input into LastInput and runs TempCompute. Both
 /// check the positions against the category first (std::out_of_range). Empty input
-/// gives "" in both and changes nothing. Throws as those rules do.
+/// gives "" in both and changes nothing. Throws as those rules do. With
+/// Values::Definitions, ConvertByDefinitions does the same by the definitions.
 std::string ConvertText(const QuantityCategory& category, int from, int to,
                         std::string_view input, ConversionState& state,
-                        std::string_view sep = ".", int digits = 7);
+                        std::string_view sep = ".", int digits = 7,
+                        Values values = Values::Table);
 
 }  // namespace mervalo

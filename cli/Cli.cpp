@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Definitions.h"
+#include "Notes.h"
 #include "Options.h"
 #include "Unit2.h"
 #include "UnitMatch.h"
@@ -55,15 +57,35 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
     return TryParseDecimal(buffer, sep) ? std::string_view(buffer) : input;
 }
 
-// What the window's result field shows for `input`: the core's one entry point.
-// A multiple ("cSt") converts as its row would, with the row's factor scaled.
+// What the window's result field shows for `input`: the core's one entry point, by
+// the run's choice of values; the notes due about the definitions go to `err`. A
+// multiple ("cSt") converts as its row would, with the row's size scaled.
 std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
-                    std::string_view input, std::string_view sep, int digits) {
+                    std::string_view input, std::string_view sep, int digits,
+                    DefinitionNotes& notes, std::ostream& err) {
     ConversionState state;
     std::string buffer;
     const std::string_view text = AsLocale(input, sep, buffer);
-    if (from.exponent == 0 && to.exponent == 0)
-        return ConvertText(category, from.position, to.position, text, state, sep, digits);
+    if (from.exponent == 0 && to.exponent == 0) {
+        std::string shown = ConvertText(category, from.position, to.position, text, state, sep,
+                                        digits, notes.Choice());
+        for (const std::string& note : notes.After(category, from.position, to.position, state, shown))
+            Report(err, note);
+        return shown;
+    }
+    if (notes.Choice() == Values::Definitions) {
+        if (text.empty()) return {};
+        // A multiple is its row's size times 10^exponent; powers of ten this small are
+        // exact in extended precision.
+        const int shift = from.exponent - to.exponent;
+        long double power = 1.0L;
+        for (int e = shift < 0 ? -shift : shift; e > 0; --e) power *= 10.0L;
+        const long double x = ParseDecimal(text, sep);
+        const long double row = ValueByDefinitions(category.id, from.position, to.position, x);
+        const long double y = shift < 0 ? row / power : row * power;
+        if (std::isinf(y)) throw ConversionError("Floating point overflow");
+        return FormatResult(y, sep, digits);
+    }
     UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
                           category.entries[static_cast<std::size_t>(to.position)]};
     scaled[0].factor.value = FactorOf(category, from);
@@ -204,7 +226,7 @@ int RunNames(const Options& o, std::ostream& out, std::string_view sep) {
 // Every unit of the category, in list order. The value is read once first so an
 // unreadable one is reported once; an overflow fails only its own line.
 int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
-                std::ostream& err, std::string_view sep, int digits) {
+                std::ostream& err, std::string_view sep, int digits, DefinitionNotes& notes) {
     try {
         std::string buffer;
         if (!value.empty()) ParseDecimal(AsLocale(value, sep, buffer), sep);
@@ -218,7 +240,7 @@ int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
         std::string line(entries[k].label);
         line += '\t';
         try {
-            line += Convert(*r.category, r.from, {static_cast<int>(k), 0}, value, sep, digits);
+            line += Convert(*r.category, r.from, {static_cast<int>(k), 0}, value, sep, digits, notes, err);
         } catch (const ConversionError& e) {
             Report(err, e.message());
             status = kExitConversionFailed;
@@ -418,7 +440,7 @@ void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
 // quoted, the words after the value are split at "to" or "->", else where both sides
 // name a unit.
 LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
-                            PairCache& cache) {
+                            PairCache& cache, DefinitionNotes& notes, std::ostream& err) {
     std::vector<std::string> words = ShellWords(text);
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
@@ -445,7 +467,7 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
     if (const PairCache::Reading* known = cache.Find(key)) {
         if (!known->error.empty()) return {{}, known->error};
         const Resolved& r = known->units;
-        return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
+        return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits, notes, err), {}};
     }
     std::size_t split = arrow ? arrow : 2;
     for (std::size_t k = 2; !arrow && words.size() > 3 && k < words.size(); ++k) {
@@ -471,7 +493,7 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
         return {{}, e.message()};
     }
     cache.Keep(key, {r, {}});
-    return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits), {}};
+    return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits, notes, err), {}};
 }
 
 int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
@@ -487,10 +509,11 @@ int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostre
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
                                                      : "too many arguments") +
                          "; 'mervalo-cli --help' shows the usage");
+    DefinitionNotes notes(o.values, sep, o.digits);
     if (mixed) {
         PairCache cache;
         return RunLines(in, out, err, [&](std::string_view text) {
-            return ConvertMixedLine(o, text, sep, cache);
+            return ConvertMixedLine(o, text, sep, cache, notes, err);
         });
     }
     const std::string& value = args[0];
@@ -506,11 +529,11 @@ int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostre
     const Resolved& r = OneReading(choices, fromName, to);
     if (batch)
         return RunLines(in, out, err, [&](std::string_view text) {
-            return Convert(*r.category, r.from, r.to, text, sep, o.digits);
+            return Convert(*r.category, r.from, r.to, text, sep, o.digits, notes, err);
         });
-    if (!to) return RunAllUnits(r, value, out, err, sep, o.digits);
+    if (!to) return RunAllUnits(r, value, out, err, sep, o.digits, notes);
     try {
-        WriteLine(out, Convert(*r.category, r.from, r.to, value, sep, o.digits));
+        WriteLine(out, Convert(*r.category, r.from, r.to, value, sep, o.digits, notes, err));
     } catch (const ConversionError& e) {
         Report(err, e.message());
         return kExitConversionFailed;
@@ -608,6 +631,11 @@ Options:
                        NAMES joined by ", ", MULTIPLES: "cSt, mm2/s = 0.01
                        Stokes", groups joined by "; "); without CAT, every
                        category's units with the category id first
+  -e, --exact          convert by each unit's definition instead of its table
+                       factor, and temperatures with 273.15 and 459.67 instead
+                       of 273 and 460: 1 acre m2 gives 4046.856, not 4046.846.
+                       A unit without a single definition keeps its table
+                       factor, and a note on standard error says so
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
@@ -619,6 +647,13 @@ thousands separators. An empty VALUE gives an empty result.
 
 Temperatures use the whole offsets 273 and 460, as the window does:
 0 C is 273 K, 0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
+
+Results come from the table's factors, and some of them are not today's
+definitions. Where a unit's definition would change the printed text, a note
+on standard error says so, once per unit in a run; standard output stays as it
+is: "note: the table's US ton is 907.441 kg; by definition 907.18474 kg
+(+0.028 %); --exact uses the definition". --exact prints the definitions'
+results (0 C K gives 273.15).
 
 Exit status: 0 success; 1 a value was not converted (unreadable number or
 floating point overflow); 2 wrong usage (unknown option, category or unit, units
@@ -634,6 +669,7 @@ Examples:
   mervalo-cli 1 cSt mm2/s                   1
   mervalo-cli -40 C F                       -40
   mervalo-cli -p 10 1 hp kW                 0.7456998714
+  mervalo-cli --exact 1 acre m2             4046.856
   mervalo-cli -c 1 1 meter                  every length unit
   printf '1\n2.5\n' | mervalo-cli - m3 liter
   printf '1 km mile\n2 L mL\n' | mervalo-cli -

@@ -79,6 +79,8 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
         } else if (arg == "--names" || arg.starts_with("--names=")) {
             if (o.mode == Mode::Convert) o.mode = Mode::Names;
             if (arg.size() > 7) o.positionals.push_back(arg.substr(8));
+        } else if (arg == "-e" || arg == "--exact") {
+            o.values = Values::Definitions;
         } else if (value("-c", "--category", v)) {
             o.category = v;
         } else if (value("-p", "--precision", v)) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Unit2.h"
+
 namespace mervalo::cli {
 
 enum class Mode { Convert, List, Names, Help, Version };
@@ -17,6 +19,7 @@ struct Options {
     Mode mode = Mode::Convert;
     std::optional<std::string> category;   ///< -c / --category
     int digits = 7;                         ///< -p / --precision, 1..18
+    Values values = Values::Table;          ///< -e / --exact: Values::Definitions
     std::vector<std::string> positionals;  ///< VALUE FROM [TO], or the CAT of --list/--names
 };
 

@@ -20,6 +20,7 @@
 #include "Cli.h"
 #include "FuzzCheck.h"
 #include "Options.h"
+#include "TakeNotes.h"
 #include "Unit2.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
@@ -28,18 +29,6 @@ using namespace mervalo;
 using namespace mervalo::fuzz;
 
 namespace {
-
-struct Run {
-    int status;
-    std::string out, err;
-};
-
-Run RunWith(const std::vector<std::string>& args, std::string_view input, std::string_view sep) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out, err;
-    const int status = cli::RunCli(args, in, out, err, sep);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string_view> Split(std::string_view text, char at) {
     std::vector<std::string_view> parts;
@@ -50,6 +39,25 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
         if (end == std::string_view::npos) return parts;
         begin = end + 1;
     }
+}
+
+struct Run {
+    int status;
+    std::string out, err;
+    std::string notes;  ///< the notes about the definitions, taken out of err
+};
+
+Run RunWith(const std::vector<std::string>& args, std::string_view input, std::string_view sep) {
+    std::istringstream in{std::string(input)};
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, in, out, err, sep);
+    Run r{status, out.str(), err.str(), {}};
+    r.notes = TakeNotes(r.err);
+    // A unit is noted at most once in a run: no note line comes twice.
+    std::set<std::string_view> seen;
+    for (std::string_view note : Split(r.notes, '\n'))
+        Require(note.empty() || seen.insert(note).second, "a note twice", std::string(note), r.notes);
+    return r;
 }
 
 bool IsAnyNumberText(std::string_view t, std::string_view sep) {

@@ -3,8 +3,10 @@
 
 #include "Appearance.h"
 #include "CoreText.h"
+#include "Definitions.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Tooltip.h"
 #include "Unit2.h"
 
 #include <QApplication>
@@ -19,6 +21,26 @@
 #include <exception>
 
 namespace mervalo {
+
+namespace {
+
+// What the row shows for `input`: the result text, or the reason it has none.
+QString RowText(const QuantityCategory& category, int source, int row, const std::string& input,
+                const std::string& sep, Values values) {
+    ConversionState scratch;  // the main window's state stays its own
+    try {
+        return FromUtf8(ConvertText(category, source, row, input, scratch, sep, 7, values));
+    } catch (const ConversionError& e) {
+        return WithFinalPeriod(FromUtf8(e.message()));
+    } catch (const std::exception& e) {
+        return WithFinalPeriod(QString::fromUtf8(e.what()));
+    }
+}
+
+// Besides the heading: which values the second column converts by.
+const QString kDefinitionsMark = QStringLiteral(" · 정의값으로 계산");
+
+}  // namespace
 
 TAllUnits::TAllUnits(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -36,13 +58,16 @@ TAllUnits::TAllUnits(QWidget* parent)
     // A long input must not widen the window: the heading takes the width it is given.
     AllUnitsHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    AllUnitsGrid = new QTableWidget(0, 2, this);
+    AllUnitsGrid = new QTableWidget(0, 3, this);
     AllUnitsGrid->setObjectName(QStringLiteral("AllUnitsGrid"));
     AllUnitsGrid->setAccessibleName(QStringLiteral("모든 단위로 바꾼 값"));
-    AllUnitsGrid->setHorizontalHeaderLabels({QStringLiteral("단위"), QStringLiteral("값")});
+    AllUnitsGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("단위"), QStringLiteral("값"), QStringLiteral("정의값")});
     AllUnitsGrid->verticalHeader()->hide();
     AllUnitsGrid->horizontalHeader()->setStretchLastSection(true);
     AllUnitsGrid->setColumnWidth(0, 130);
+    AllUnitsGrid->setColumnWidth(1, 130);
+    WrapToolTips(AllUnitsGrid->viewport());
     AllUnitsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AllUnitsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     AllUnitsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -52,13 +77,18 @@ TAllUnits::TAllUnits(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AllUnitsHeading);
     layout->addWidget(AllUnitsGrid);
-    resize(360, 460);
+    resize(480, 460);
 }
 
 void TAllUnits::Follow(int id, int source, const QString& input) {
     category_ = id;
     source_ = source;
     input_ = input;
+    if (isVisible()) Refill();
+}
+
+void TAllUnits::SetValues(Values values) {
+    values_ = values;
     if (isVisible()) Refill();
 }
 
@@ -79,27 +109,32 @@ void TAllUnits::Refill() {
                 const auto label = category.entries[static_cast<std::size_t>(row)].label;
                 AllUnitsGrid->setItem(row, 0, new QTableWidgetItem(FromUtf8(label)));
                 AllUnitsGrid->setItem(row, 1, new QTableWidgetItem);
+                AllUnitsGrid->setItem(row, 2, new QTableWidgetItem);
             }
             shownCategory_ = category_;
         }
         const std::string input = input_.toStdString();
-        for (int row = 0; row < rows; ++row) {
-            ConversionState scratch;  // the main window's state stays its own
-            QString value;
-            try {
-                value = FromUtf8(ConvertText(category, source_, row, input, scratch,
-                                             decimalSeparator_));
-            } catch (const ConversionError& e) {
-                value = WithFinalPeriod(FromUtf8(e.message()));
-            } catch (const std::exception& e) {
-                value = WithFinalPeriod(QString::fromUtf8(e.what()));
-            }
-            AllUnitsGrid->item(row, 1)->setText(value);
-        }
         const int source = std::clamp(source_, 0, rows - 1);
+        const bool ratio = category.kind == CategoryKind::Ratio;
+        for (int row = 0; row < rows; ++row) {
+            const QString defined =
+                RowText(category, source_, row, input, decimalSeparator_, Values::Definitions);
+            AllUnitsGrid->item(row, 1)->setText(
+                values_ == Values::Definitions
+                    ? defined
+                    : RowText(category, source_, row, input, decimalSeparator_, Values::Table));
+            AllUnitsGrid->item(row, 2)->setText(defined);
+            // A unit without a single definition keeps its table factor; its cells say so.
+            QString tip;
+            if (ratio && !input.empty() && (!HasDefinition(category_, source) || !HasDefinition(category_, row)))
+                tip = QStringLiteral("하나로 정해진 정의가 없는 단위는 표의 값으로 계산했습니다");
+            AllUnitsGrid->item(row, 2)->setToolTip(tip);
+            AllUnitsGrid->item(row, 1)->setToolTip(values_ == Values::Definitions ? tip : QString());
+        }
         const QString unit = FromUtf8(category.entries[static_cast<std::size_t>(source)].label);
         AllUnitsHeading->setText(FromUtf8(category.caption) + QStringLiteral(": ") +
-                                 (input_.isEmpty() ? unit : input_ + u' ' + unit));
+                                 (input_.isEmpty() ? unit : input_ + u' ' + unit) +
+                                 (values_ == Values::Definitions ? kDefinitionsMark : QString()));
     });
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The all-units window, TAllUnits: beside the main window, a two-column table
-// (AllUnitsGrid) of every unit of the current category and the current input
-// converted from the source unit to it, exactly as the result field would show it.
+// The all-units window, TAllUnits: beside the main window, a table (AllUnitsGrid) of
+// every unit of the current category and the current input converted from the source
+// unit to it, exactly as the result field would show it, and in a third column the
+// same by the definitions.
 //
 // Data flow: the main window announces every conversion it runs (category, source
 // position, input text); Follow() keeps the latest and, while the window is shown,
@@ -14,6 +15,8 @@
 #include <QWidget>
 
 #include <string>
+
+#include "Unit2.h"
 
 class QLabel;
 class QTableWidget;
@@ -38,6 +41,9 @@ public slots:
     void Follow(int id, int source, const QString& input);
     /// Puts SelectedRowsText() on the clipboard, unless it is empty.
     void CopySelectedRows();
+    /// The values the second column converts by, as the main window's (at once when
+    /// shown); the third column always shows the definitions'.
+    void SetValues(mervalo::Values values);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +55,7 @@ private:
     int category_ = 1;
     int source_ = 0;
     QString input_;
+    Values values_ = Values::Table;
     int shownCategory_ = 0;  // the category whose labels the grid holds
     std::string decimalSeparator_;
 };

@@ -14,6 +14,7 @@
 #include "Help.h"
 #include "HelpFile.h"
 #include "ProgramIcon.h"
+#include "Tooltip.h"
 #include "Unit3.h"
 
 #include <QApplication>
@@ -39,6 +40,11 @@ using namespace mervalo;
 namespace {
 
 constexpr int kListItemPixels = 13;  // the item height the lists are laid out for
+
+const QString kCaption = QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)");
+// Beside the caption while conversions use the definitions: seen without hovering,
+// and no control moves or changes its text.
+const QString kDefinitionsMark = QStringLiteral(" · 정의값으로 계산");
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow) {
     auto* panel = new QFrame(parent);
@@ -109,7 +115,7 @@ TForm1::TForm1(QWidget* parent)
                       Qt::WindowCloseButtonHint),
       decimalSeparator_(SystemDecimalSeparator()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
+    setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     setFont(KoreanFont(GulimFamilies(), 13));
 
@@ -184,6 +190,9 @@ void TForm1::CreateControls() {
     // The result field takes no text, so it keeps the Korean locale without an input
     // method (Qt leaves one off for a read-only field).
     Edit2->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The definitions' tooltips are long: they wrap when shown.
+    for (QWidget* tipped : {ListBox1->viewport(), ListBox2->viewport(), static_cast<QWidget*>(Edit2)})
+        WrapToolTips(tipped);
 
     Panel3 = MakePanel(ClientArea, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
     Label3 = MakeLabel(Panel3, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
@@ -268,6 +277,10 @@ void TForm1::CreateMenu() {
     MenuAllUnits = item(N1, "MenuAllUnits", QStringLiteral("모든 단위로 보기"));
     MenuAllUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(MenuAllUnits, &QAction::triggered, this, &TForm1::MenuAllUnitsClick);
+    MenuExactValues = item(N1, "MenuExactValues", QStringLiteral("정의값으로 계산"));
+    MenuExactValues->setCheckable(true);  // off at start: the table's values
+    MenuExactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(MenuExactValues, &QAction::toggled, this, &TForm1::MenuExactValuesClick);
 
     H1 = submenu("H1", QStringLiteral("도움말(&H)"));
     N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
@@ -470,12 +483,30 @@ void TForm1::MenuAllUnitsClick() {
         if (!allUnits_) {
             allUnits_ = new TAllUnits(this);
             connect(this, &TForm1::ConversionStarted, allUnits_, &TAllUnits::Follow);
+            allUnits_->SetValues(ValuesChoice());
         }
         allUnits_->Follow(CurrentCategory, ListBox1->SelectedPosition(), convertedInput_);
         allUnits_->show();
         allUnits_->raise();
         allUnits_->activateWindow();
     });
+}
+
+void TForm1::MenuExactValuesClick() {
+    Guarded([this] {
+        const bool definitions = ValuesChoice() == Values::Definitions;
+        setWindowTitle(definitions ? kCaption + kDefinitionsMark : kCaption);
+        if (allUnits_) allUnits_->SetValues(ValuesChoice());
+        // The result shown is converted again by the other values; a failed input,
+        // whose result is not shown, is not read again.
+        if (resultCurrent_)
+            Edit2->setText(ConvertedFrom(ListBox1->SelectedPosition(),
+                                         ListBox2->SelectedPosition(), convertedInput_));
+    });
+}
+
+Values TForm1::ValuesChoice() const {
+    return MenuExactValues && MenuExactValues->isChecked() ? Values::Definitions : Values::Table;
 }
 
 void TForm1::ShowUnit(int id, int position, bool asTarget) {
@@ -525,11 +556,50 @@ void TForm1::FocusInput() {
 
 std::string TForm1::InputText() const { return Edit1->text().toStdString(); }
 
-QString TForm1::Converted(int from, int to) {
-    convertedInput_ = Edit1->text();
+QString TForm1::Converted(int from, int to) { return ConvertedFrom(from, to, Edit1->text()); }
+
+QString TForm1::ConvertedFrom(int from, int to, const QString& input) {
+    convertedInput_ = input;
+    resultCurrent_ = false;
+    Edit2->setToolTip(QString());
     emit ConversionStarted(CurrentCategory, from, convertedInput_);
-    return FromUtf8(
-        ConvertText(Category(CurrentCategory), from, to, InputText(), State, decimalSeparator_));
+    const QString shown = FromUtf8(ConvertText(Category(CurrentCategory), from, to,
+                                               input.toStdString(), State, decimalSeparator_, 7,
+                                               ValuesChoice()));
+    resultCurrent_ = true;
+    Edit2->setToolTip(OtherValuesTip(from, to, input, shown));
+    return shown;
+}
+
+QString TForm1::OtherValuesTip(int from, int to, const QString& input, const QString& shown) const {
+    if (shown.isEmpty()) return {};
+    const QuantityCategory& category = Category(CurrentCategory);
+    const bool definitions = ValuesChoice() == Values::Definitions;
+    QStringList says;
+    ConversionState scratch;  // the window's own state is the shown result's
+    QString other;
+    try {
+        other = FromUtf8(ConvertText(category, from, to, input.toStdString(), scratch,
+                                     decimalSeparator_, 7,
+                                     definitions ? Values::Table : Values::Definitions));
+    } catch (const ConversionError& e) {
+        other = WithFinalPeriod(FromUtf8(e.message()));
+    }
+    if (other != shown)
+        says << (definitions ? QStringLiteral("표의 값으로 계산하면 ") + other
+                             : QStringLiteral("정의값으로 계산하면 ") + other +
+                                   QStringLiteral(" (유틸리티 › 정의값으로 계산)"));
+    if (definitions && category.kind == CategoryKind::Ratio) {
+        QStringList without;
+        for (int pos : {from, to}) {
+            const QString label = FromUtf8(category.entries[static_cast<std::size_t>(pos)].label);
+            if (!HasDefinition(CurrentCategory, pos) && !without.contains(label)) without << label;
+        }
+        if (!without.isEmpty())
+            says << QStringLiteral("하나로 정해진 정의가 없는 단위(") + without.join(u", ") +
+                        QStringLiteral(")는 표의 값으로 계산했습니다");
+    }
+    return says.join(QStringLiteral(" · "));
 }
 
 // ---- Events ----------------------------------------------------------------------

@@ -96,6 +96,8 @@ public:
     QAction* MenuCopyResult;
     QAction* MenuFindUnit;
     QAction* MenuAllUnits;
+    // Checkable: convert by each unit's definition instead of the table's values.
+    QAction* MenuExactValues;
     QMenu* H1;
     QAction* N3;
     QAction* N4;
@@ -106,6 +108,9 @@ public:
     mervalo::ConversionState State;  ///< LastInput and LastResult of the last conversion
     long double LastInput() const { return State.LastInput; }
     long double LastResult() const { return State.LastResult; }
+    /// The values conversions use: the table's (at start) or, while MenuExactValues is
+    /// checked, the definitions.
+    mervalo::Values ValuesChoice() const;
 
     /// The finder and the all-units window, or nullptr until first opened.
     mervalo::TFindUnit* FindUnitWindow() const { return findUnit_; }
@@ -139,6 +144,9 @@ public slots:
     void MenuCopyResultClick();
     void MenuFindUnitClick();
     void MenuAllUnitsClick();
+    // MenuExactValues switched: shows the choice and converts the last input again, in
+    // this window and the all-units window.
+    void MenuExactValuesClick();
 
     /// Shows unit `position` of category `id` in the source list (or, with `asTarget`,
     /// the target list) and converts as a list click would. A category other than the
@@ -175,6 +183,11 @@ private:
     // The current category's conversion of the input between two positions, through
     // the core's one entry point; updates State.
     QString Converted(int from, int to);
+    // The same for `input`; the result field's tooltip gives the other values' result.
+    QString ConvertedFrom(int from, int to, const QString& input);
+    // The result by the values not chosen, as Edit2's tooltip says it where it differs
+    // from `shown`; empty where there is nothing to say.
+    QString OtherValuesTip(int from, int to, const QString& input, const QString& shown) const;
 
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
     // Built when first opened, so start-up pays nothing for them.
@@ -182,6 +195,8 @@ private:
     mervalo::TAllUnits* allUnits_ = nullptr;
     // The input of the latest conversion: what the all-units window shows when opened.
     QString convertedInput_;
+    // Edit2 shows the result of convertedInput_ (the latest conversion completed).
+    bool resultCurrent_ = false;
     std::string decimalSeparator_;
     bool shownOnce_ = false;
     // Edit1 was given the focus while the window was inactive: the focus arrives

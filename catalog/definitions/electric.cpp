@@ -209,9 +209,11 @@ static_assert(std::size(kRadioactivity) == 11);
 constinit const CategoryDefinitions Radioactivity{"Bq", kRadioactivity};
 
 // 41: exposure, in C/kg. Gray "in air" is an absorbed dose; how much of it one
-// roentgen gives depends on the measured mean energy per ion pair in air.
+// roentgen gives depends on the measured mean energy per ion pair in air (ICRU
+// Report 90: W/e = 33.97 J/C, so 1 R = 2.58E-4 C/kg × 33.97 J/C = 8.76 mGy).
 constexpr std::string_view kAirDoseNote =
-    "흡수선량을 조사선량으로 바꾸는 값은 공기의 W/e(측정값)에 달림: 이 표는 1 R = 8.73 mGy";
+    "흡수선량을 조사선량으로 바꾸는 값은 공기의 W/e(측정값)에 달림: 이 표는 1 R = 8.73 mGy, "
+    "ICRU 보고서 90의 W/e = 33.97 J/C로는 1 R = 8.76 mGy";
 constexpr UnitDefinition kExposure[] = {
     {"nR", "2.58E-13", ""},
     {"μR", "2.58E-10", ""},

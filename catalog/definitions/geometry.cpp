@@ -5,6 +5,11 @@
 // 231 in³ = 3.785411784 L, UK gallon 4.54609 L, US bushel 2150.42 in³); IAU 2012 B2 and
 // 2015 B2 for the astronomical unit and the parsec; the Korean measurement law's
 // conversion of the old units (1 자 = 10/33 m, 1 평 = 36 자², 1 되 = 2401/1331 L).
+// Fathom, rod, chain, furlong, acre, rod², chain² and rood are taken on the
+// international foot: the US survey foot was retired from 1 January 2023 (NIST and
+// NOAA's National Geodetic Survey, Federal Register 85 FR 62698, 2020), so the
+// survey-foot values SP 811 (2008) lists for them are no longer current. 리 = 1296 자 is the customary
+// reckoning; the statute's own text was not at hand.
 #include "definitions/definitions.h"
 
 namespace mervalo::definitions {
@@ -29,16 +34,17 @@ constexpr UnitDefinition kLength[] = {
     {"kiloParsec", "648000000×149597870700/π", ""},
     {"MegaParsec", "648000000000×149597870700/π", ""},
     {"천문학단위", "149597870700", ""},
-    {"fathom", "1.8288", "6 ft"},
-    {"rod", "5.0292", "16.5 ft"},
-    {"furlong", "201.168", "660 ft"},
-    {"US mile", "", "이름이 가리키는 단위가 분명하지 않음: 표의 계수는 국제 해리(1852 m)이고 마일(1609.344 m)이 아님"},
-    {"UK mile", "", "이름이 가리키는 단위가 분명하지 않음: 표의 계수는 영국 해리(6080 ft = 1853.184 m)이고 마일이 아님"},
+    {"fathom", "1.8288", "6 ft(국제 피트)"},
+    {"rod", "5.0292", "16.5 ft(국제 피트)"},
+    {"furlong", "201.168", "660 ft(국제 피트)"},
+    // Both labels name the sea miles their factors hold, not statute miles.
+    {"US mile", "1852", "미국 해리(국제 해리 1852 m와 같음); 법정 마일(1609.344 m)이 아님"},
+    {"UK mile", "6080×0.3048", "영국 해리(Admiralty mile, 6080 ft); 법정 마일(1609.344 m)이 아님"},
     {"자", "10/33", "계량법의 환산: 1 자 = 10/33 m"},
-    {"리", "4320/11", "계량법의 환산: 1 리 = 1296 자; 표의 계수는 관용값 400 m"},
+    {"리", "4320/11", "관례의 환산: 1 리 = 1296 자; 표의 계수는 오늘 흔히 쓰는 400 m"},
     // IAU: light-year = c × Julian year (365.25 d).
     {"광년", "299792458×31557600", "율리우스년(365.25일) 기준"},
-    {"chain", "20.1168", "66 ft"},
+    {"chain", "20.1168", "66 ft(국제 피트)"},
     {"해리", "1852", ""},
 };
 static_assert(std::size(kLength) == 27);
@@ -58,12 +64,12 @@ constexpr UnitDefinition kArea[] = {
     {"ft²", "0.09290304", ""},
     {"yard²", "0.83612736", ""},
     {"mile²", "2589988.110336", ""},
-    {"chain²", "404.68564224", ""},
+    {"chain²", "404.68564224", "국제 피트 기준"},
     {"에이커", "4046.8564224", "국제 에이커(43560 ft²)"},
     {"아르", "100", ""},
     {"헥타아르", "10000", ""},
-    {"rod²", "25.29285264", ""},
-    {"rood", "1011.7141056", "1/4 에이커"},
+    {"rod²", "25.29285264", "국제 피트 기준"},
+    {"rood", "1011.7141056", "1/4 국제 에이커"},
     {"자²", "100/1089", ""},
     {"단보", "120000/121", "계량법의 환산: 1 단보 = 300 평"},
     {"평", "400/121", "계량법의 환산: 1 평 = 36 자² = 400/121 m²"},
@@ -129,10 +135,10 @@ constexpr UnitDefinition kVolumeFlowRate[] = {
     {"yard³/hr", "0.764554857984/3600", ""},
     {"yard³/min", "0.764554857984/60", ""},
     {"yard³/sec", "0.764554857984", ""},
-    // The factors of both barrel rates match the 31.5-gallon barrel, not the 42-gallon
-    // petroleum barrel of the volume list.
-    {"bbl/h", "31.5×0.003785411784/3600", "31.5 US gal 배럴 기준; 체적의 석유 배럴(42 gal)이 아님"},
-    {"bbl/day", "31.5×0.003785411784/86400", "31.5 US gal 배럴 기준; 체적의 석유 배럴(42 gal)이 아님"},
+    // An engineer reads bbl as the 42-gallon petroleum barrel, as in the volume list;
+    // the factors of both rates are those of the 31.5-gallon barrel, hence −25 %.
+    {"bbl/h", "42×0.003785411784/3600", "석유 배럴(42 US gal)/시간; 표의 계수는 31.5 US gal 배럴의 값"},
+    {"bbl/day", "42×0.003785411784/86400", "석유 배럴(42 US gal)/일; 표의 계수는 31.5 US gal 배럴의 값"},
 };
 static_assert(std::size(kVolumeFlowRate) == 27);
 constinit const CategoryDefinitions VolumeFlowRate{"m³/s", kVolumeFlowRate};

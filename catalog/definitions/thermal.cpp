@@ -5,9 +5,10 @@
 // (t/℃ = T/K − 273.15); NIST SP 811 (2008), appendix B, for the horsepower
 // (550 ft·lbf/s), the metric horsepower (75 kgf·m/s), the conventional mmHg
 // (133.322387415 Pa) and inch/foot/mm of water (1000 kg/m³ × 9.80665 m/s² × height),
-// the footcandle, the International Table calorie and Btu and the pound-force;
-// ASHRAE for the US refrigeration ton (12000 Btu/h); KS/JIS for the refrigeration ton
-// used in Korea (3320 kcal/h).
+// the footcandle, the International Table calorie and Btu, the pound-force and the
+// boiler horsepower (9809.50 W); ASHRAE for the US refrigeration ton (12000 Btu/h);
+// the legal refrigeration ton of Korea and Japan (3320 kcal/h) for 냉동톤, which is
+// no KS or JIS figure. The flame (4 lm/ft²) is customary: no standard defines it.
 #include "definitions/definitions.h"
 
 namespace mervalo::definitions {
@@ -20,15 +21,15 @@ constexpr UnitDefinition kPower[] = {
     {"cal/sec", "4.1868", ""},
     {"kcal/sec", "4186.8", ""},
     {"Hp", "745.69987158227022", "영국 마력(550 ft·lbf/s); 전기 마력(746 W)·미터 마력이 아님"},
-    {"Hp(Boiler)", "", "보일러 마력은 물의 증발량으로 정해져 문헌마다 값이 다름(9809.5 W, 9810.7 W 등): 표의 계수는 약 9803 W"},
+    {"Hp(Boiler)", "9809.50", "보일러 마력(NIST SP 811의 9809.50 W); 물의 증발량으로 정한 단위여서 문헌에 따라 조금씩 다름"},
     {"mW", "0.001", ""},
     {"Watts", "1", ""},
     {"kW", "1000", ""},
     {"MW", "1000000", ""},
     {"lbf.ft/min", "4.4482216152605×0.3048/60", ""},
     {"lbf.ft/sec", "4.4482216152605×0.3048", ""},
-    // Korea's refrigeration ton; the factor is near the US ton of refrigeration instead.
-    {"냉동톤", "3320×4186.8/3600", "한국의 냉동톤 3320 kcal/h 기준; 표의 계수는 미국 냉동톤(12000 Btu/h)에 가까움(−0.089 %)"},
+    // The legal ton of Korea and Japan; the factor is near the US ton of refrigeration.
+    {"냉동톤", "3320×4186.8/3600", "한국·일본의 법정 냉동톤 3320 kcal/h 기준; 표의 계수는 미국 냉동톤(12000 Btu/h)에 가까움(−0.089 %)"},
     {"PS(프랑스HP)", "735.49875", "미터 마력(75 kgf·m/s)"},
     {"erg/sec", "1E-7", ""},
     {"kgf.m/s", "9.80665", ""},
@@ -89,7 +90,7 @@ constinit const CategoryDefinitions Angle{"rad", kAngle};
 
 // 14: illuminance, in lx
 constexpr UnitDefinition kIlluminance[] = {
-    {"flame", "4/0.09290304", "4 lm/ft²"},
+    {"flame", "4/0.09290304", "관례값 4 lm/ft²"},
     {"ft.cdl", "1/0.09290304", "1 lm/ft²"},
     {"lambert", "", "램버트는 휘도 단위: 완전 확산면에서는 1만 lx에 해당하지만 표의 계수는 4만 lx"},
     {"lux", "1", ""},

@@ -111,6 +111,7 @@ end
 complete -c mervalo-cli -f
 complete -c mervalo-cli -s c -l category -x -a '(__mervalo_cli_categories)' -d 'category'
 complete -c mervalo-cli -s p -l precision -x -a '(seq 1 18)' -d 'significant digits'
+complete -c mervalo-cli -s e -l exact -d 'convert by the definitions'
 complete -c mervalo-cli -l list -d 'list categories or the units of CAT'
 complete -c mervalo-cli -l names -d 'list the names of the units'
 complete -c mervalo-cli -s h -l help -d 'show the help'

@@ -64,17 +64,17 @@ struct CategoryDeviations {
 void PrintTo(const CategoryDeviations& c, std::ostream* os) { *os << "category " << c.id; }
 
 constexpr CategoryDeviations kDeviations[] = {
-    {1, "0 0 0 0 0 0 0 0 0 0 0 0 0 0.000000196 0.000000196 0.000000196 0.000000196 -0.000000642 -0.0000011 -0.000000093 - - 0 0.0185 -0.0000214 -0.000000093 -0.000000364"},
+    {1, "0 0 0 0 0 0 0 0 0 0 0 0 0 0.000000196 0.000000196 0.000000196 0.000000196 -0.000000642 -0.0000011 -0.000000093 -0.000000364 -0.000000325 0 0.0185 -0.0000214 -0.000000093 -0.000000364"},
     {2, "0 0 0 0 0 0 0 0 0 0 0 0 -0.000000075 -0.0000025 0 0 -0.00000217 0.000000532 0 0.0000331 0 0.0000331"},
     {3, "0 0 0 0 0 0 0 0.00000044 0 0 0 0.000000001 -0.00000147 -0.000000238 -0.00000169 0.000000671 -0.0000016 -0.00000342 -0.000000576 -0.0000112 0 0.000000637 0.000000637 0.000000637"},
-    {4, "0.0000301 0.0000301 0.0000301 -0.0000265 -0.0000265 -0.0000264 0.000000931 0.000000931 0.000000931 0.000000942 0 0 0 -0.000000002 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000303 0.0000348 0.0000301 0.0000302 0.0000347 0.00000331 0.00000331"},
+    {4, "0.0000301 0.0000301 0.0000301 -0.0000265 -0.0000265 -0.0000264 0.000000931 0.000000931 0.000000931 0.000000942 0 0 0 -0.000000002 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000303 0.0000348 0.0000301 0.0000302 0.0000347 -0.25 -0.25"},
     {5, "0 0 0 0 0 0 0 0 -0.000000008 -0.000000008 -0.000000008 0.00000000124 0.00000000124 0.00000000124 0.00000000124"},
     {6, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.00000000126 0.00000000176 - 0"},
     {7, "0 0 0 0 0 0 -0.00000048 0.000282 - - -0.00000000305 0 0 0.00000000141 -0.000000498 0 0 0"},
     {8, "0 0 0 0 0 0 0.00000000174 0 0.00000128 0.0000485 0 -0.000000157 -0.000000498 0.000000171"},
     {9, "0 0.00000000292 0.00000000292 0 0 0 0 0 0 0 -0.00000966 0.0000113 0.0000398"},
     {10, "- 0 -0.00000000156 -0.00000000156 0 0 0.00000834 0.00000834 0.00000834 0 0 0 0 0.00000000292 0 0 0 0 0 0 0 0 -0.00000000239 0 -0.00000371 -0.00000087 -0.00000167 0.0000286"},
-    {11, "0 0.00000000385 0.000000127 -0.000000433 -0.000000433 0 - 0 0 0 0 0 0 -0.09 0.0000159 0 -0.00000371 0.000000265 0.00000375 -0.00000167 - - 0.000000479"},
+    {11, "0 0.00000000385 0.000000127 -0.000000433 -0.000000433 0 -0.000663 0 0 0 0 0 0 -0.09 0.0000159 0 -0.00000371 0.000000265 0.00000375 -0.00000167 - - 0.000000479"},
     {12, "0 0 0 0 0 -0.000000143 -0.000000143 -0.000000142 0.000000189 0.00000000292 0.00000000292 0 0 0 0.00000000159 -0.00000000186 0.00000000159 0 0 0 0.00000000292 -0.00000131 -0.000000037"},
     {13, "0 0 0 0 0.000000208 0 0 0 0 0"},
     {14, "0 0 - 0 0 0 -"},
@@ -145,7 +145,9 @@ constexpr PreciseCase kPrecise[] = {
     {"DegreePerSecond", 20, "deg/s", -1.718918028957043e-06L},
     {"CubicMetrePerSecond", 4, "m³/sec", 3.481486178037028e-05L},
     {"KoreanRefrigerationTon", 11, "냉동톤", -8.998201976465472e-02L},
-    {"BarrelPerDay", 4, "bbl/day", 3.312198470622372e-06L},
+    {"BarrelPerDayIsThePetroleumBarrel", 4, "bbl/day", -2.499975158511470e-01L},
+    {"UsMileIsTheNauticalMile", 1, "US mile", -3.639998675040482e-07L},
+    {"BoilerHorsepower", 11, "Hp(Boiler)", -6.626239338907172e-04L},
     {"LightYear", 1, "광년", -2.135901168279450e-05L},
     {"Radian", 13, "라디안", 2.080441359789758e-07L},
     {"KoreanRi", 1, "리", 1.851851851851852e-02L},
@@ -205,8 +207,8 @@ TEST(Definitions, UnitsWithoutOneDefinitionAreTheReasonedOnes) {
     std::vector<std::pair<int, std::string_view>> got;
     for (const EntryRef& e : WithoutDefinition()) got.emplace_back(e.id, Labels(e.id)[e.pos]);
     const std::vector<std::pair<int, std::string_view>> want = {
-        {1, "US mile"}, {1, "UK mile"}, {6, "음속"}, {7, "dalton"}, {7, "dyne"},
-        {10, "amu"}, {11, "Hp(Boiler)"}, {11, "prony"}, {11, "rt(ref ton)"},
+        {6, "음속"}, {7, "dalton"}, {7, "dyne"},
+        {10, "amu"}, {11, "prony"}, {11, "rt(ref ton)"},
         {14, "lambert"}, {14, "sb"}, {32, "kJ/kg℃"}, {41, "pGy in air"},
         {41, "nGy in air"}, {41, "μGy in air"}, {41, "mGy in air"}, {41, "Gy in air"},
     };
@@ -290,6 +292,9 @@ constexpr TooltipCase kTooltips[] = {
      "매질과 온도에 따라 다름: 표의 계수는 0 ℃ 건조 공기의 약 331.46 m/s"},
     {"NegativeDeviationUsesMinusSign", 10, "kgf.m", ".",
      "1 kgf.m = 9.80665 J (정의) · 이 표의 값: 9.806614 J (−0.00037 %)"},
+    {"UkMileShowsProductAndDecimal", 1, "UK mile", ".",
+     "1 UK mile = 6080×0.3048 m ≈ 1853.184 m (정의) · 이 표의 값: 1853.183 m (−0.000032 %) · "
+     "영국 해리(Admiralty mile, 6080 ft); 법정 마일(1609.344 m)이 아님"},
     {"CommaLocale", 4, "m³/sec", ",",
      "1 m³/sec = 1 m³/s (정의) · 이 표의 값: 1,000035 m³/s (+0,0035 %)"},
 };
@@ -321,6 +326,9 @@ constexpr BadExact kBad[] = {
     {"Word", "abc"},     {"SignedNumber", "-1"},     {"TwoOperators", "1//3"},
     {"Blank", "1 / 3"},    {"Infinity", "inf"},        {"NotANumber", "nan"},
     {"DivisionByZero", "1/0"}, {"PastTheRange", "1E4000×1E4000"},
+    {"BarePoint", "1."},        {"LeadingPoint", ".5"},
+    {"BareExponent", "1E"}, {"Zero", "0"},           {"DivisionByZeroPoint", "1/0.0"},
+    {"PiTwice", "ππ"},  {"PastTheRoom", "1E999×1E999"},
 };
 
 class EvaluateExactTest : public testing::TestWithParam<BadExact> {};
@@ -331,6 +339,56 @@ TEST_P(EvaluateExactTest, RejectsText) {
 
 INSTANTIATE_TEST_SUITE_P(Malformed, EvaluateExactTest, testing::ValuesIn(kBad),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Each definition is its exact value rounded once. The literals are the exact values
+// to 40 digits, worked out apart in rational arithmetic (π to 60 digits); the compiler
+// rounds such a literal to the nearest long double, as the definitions must be.
+struct RoundedOnce {
+    const char* name;
+    std::string_view text;
+    long double value;
+};
+void PrintTo(const RoundedOnce& c, std::ostream* os) { *os << c.name; }
+
+constexpr RoundedOnce kRoundedOnce[] = {
+    {"Degree", "π/180", 1.7453292519943295769236907684886127134429e-2L},
+    {"Parsec", "648000×149597870700/π", 3.0856775814913672789139379577964716107319e+16L},
+    {"SlugPerCubicFoot", "0.45359237×9.80665/0.3048/0.028316846592",
+     5.1537881839319620344102492990323946385553e+2L},
+    {"BtuPerPoundFahrenheit", "1055.05585262/0.45359237×9/5", 4186.8L},
+    {"Statfarad", "1E9/29979245800/29979245800", 1.1126500560536184321740899648480099916075e-12L},
+    {"Faraday", "6.02214076E23×1.602176634E-19", 9.64853321233100184e+4L},
+    {"PetroleumBarrelPerDay", "42×0.003785411784/86400", 1.8401307283333333333333333333333333333333e-6L},
+    {"Hop", "2401/13310000", 1.8039068369646882043576258452291510142750e-4L},
+    {"Ri", "4320/11", 3.9272727272727272727272727272727272727273e+2L},
+    {"BtuInchPerSquareFootHourFahrenheit", "1055.05585262×0.0254/0.09290304/3600×9/5",
+     1.4422788886428258967629046369203849518810e-1L},
+    {"Barn", "1E-28", 1E-28L},
+    {"BoilerHorsepower", "9809.50", 9809.5L},
+};
+
+class RoundedOnceTest : public testing::TestWithParam<RoundedOnce> {};
+
+TEST_P(RoundedOnceTest, IsTheNearestLongDouble) {
+    EXPECT_EQ(EvaluateExact(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, RoundedOnceTest, testing::ValuesIn(kRoundedOnce),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The lists carry the values worked out when they were compiled.
+static_assert(ExactValueOf("0.3048") == 0.3048L);
+static_assert(ExactValueOf("1/3") == 1.0L / 3.0L);
+static_assert(UnitDefinition{"x", "2401/1331000", ""}.size == 2401.0L / 1331000.0L);
+static_assert(UnitDefinition{"x", "", "no definition"}.size == 0.0L);
+
+TEST(Definitions, EverySizeIsItsTextsValue) {
+    for (int id = 1; id <= kCategoryCount; ++id)
+        for (const UnitDefinition& d : DefinitionsOf(id).entries) {
+            if (d.exact.empty()) continue;
+            EXPECT_EQ(d.size, EvaluateExact(d.exact)) << d.label;
+        }
+}
 
 TEST(Definitions, EvaluateExactReadsLeftToRight) {
     EXPECT_EQ(EvaluateExact("0.3048"), 0.3048L);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
+#include "TakeNotes.h"
 #include "Unit2.h"
 
 namespace {
@@ -20,6 +21,7 @@ using namespace std::string_literals;
 struct Outcome {
     int status;
     std::string out, err;
+    std::string notes;  ///< the note lines, taken out of err
 };
 
 Outcome Cli(std::vector<std::string> args, const std::string& input = "",
@@ -27,7 +29,9 @@ Outcome Cli(std::vector<std::string> args, const std::string& input = "",
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = RunCli(args, in, out, err, sep);
-    return {status, out.str(), err.str()};
+    Outcome o{status, out.str(), err.str(), {}};
+    o.notes = TakeNotes(o.err);
+    return o;
 }
 
 struct CliCase {
@@ -460,7 +464,8 @@ const ListDeviationCase kListDeviations[] = {
     {"KgIsBase", "7", 4, "kg", "0"},
     {"DyneInMassHasNoDefinition", "7", 9, "dyne", "-"},
     {"LightYearTooSmall", "1", 24, "광년", "-0.0000214"},
-    {"NauticalUsMileHasNoDefinition", "1", 20, "US mile", "-"},
+    {"UsMileIsTheNauticalMile", "1", 20, "US mile", "-0.000000364"},
+    {"BarrelPerDayIsThePetroleumBarrel", "4", 26, "bbl/day", "-0.25"},
     {"CubicMetrePerSecond", "4", 21, "m³/sec", "0.0000348"},
     {"KoreanRefrigerationTon", "11", 13, "냉동톤", "-0.09"},
     {"KgfMetreTorque", "23", 2, "kgf.m", "-0.00000371"},

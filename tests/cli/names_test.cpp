@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
+#include "TakeNotes.h"
 #include "Unit2.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
@@ -20,6 +21,7 @@ namespace {
 struct Outcome {
     int status;
     std::string out, err;
+    std::string notes;  ///< the note lines, taken out of err
 };
 
 Outcome Cli(std::vector<std::string> args, const std::string& input = "",
@@ -27,7 +29,9 @@ Outcome Cli(std::vector<std::string> args, const std::string& input = "",
     std::istringstream in(input);
     std::ostringstream out, err;
     const int status = mervalo::cli::RunCli(args, in, out, err, sep);
-    return {status, out.str(), err.str()};
+    Outcome o{status, out.str(), err.str(), {}};
+    o.notes = TakeNotes(o.err);
+    return o;
 }
 
 struct TypedPair {

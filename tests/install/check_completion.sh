@@ -29,7 +29,7 @@ while IFS=$'\t' read -r words expected; do
   fi
 done <<'CASES'
 # options anywhere before "--" (the program takes them between operands too)
-mervalo-cli|--	--category|--precision|--list|--names|--help|--version|--
+mervalo-cli|--	--category|--precision|--exact|--list|--names|--help|--version|--
 mervalo-cli|1|meter|--p	--precision
 mervalo-cli|-c|length|--|-40|meter|-	
 # categories by English name, Korean caption or id, after -c, --category and --list
@@ -50,7 +50,7 @@ mervalo-cli|-c|"volume flow rate"|1|"US gal/m	US gal/min
 mervalo-cli|-c|'유량'|1|'UK gal/s	UK gal/sec|UK gal/s
 mervalo-cli|-c|Temperature|1|	섭씨\[C\]|화씨\[F\]|절대\[K\]|랭킨\[R\]
 mervalo-cli|-c|15|1|섭씨\[C\]|화	화씨\[F\]|화씨
-mervalo-cli|-c|34|1|F	F\(farad\)
+mervalo-cli|-c|34|1|F	F\(farad\)|F
 mervalo-cli|-c|length|--|-40|meter|i	inch|in|inches
 mervalo-cli|--category|=|length|1|meter|i	inch|in|inches
 mervalo-cli|-clength|1|meter|i	inch|in|inches

@@ -183,7 +183,7 @@ void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
     QVERIFY(all);
     QCOMPARE(all->objectName(), QStringLiteral("AllUnits"));
     QCOMPARE(all->findChild<QTableWidget*>(QStringLiteral("AllUnitsGrid")), all->AllUnitsGrid);
-    QCOMPARE(all->AllUnitsGrid->columnCount(), 2);
+    QCOMPARE(all->AllUnitsGrid->columnCount(), 3);
     QVERIFY(!all->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(reports_.isEmpty());
@@ -196,6 +196,7 @@ void ActionsTest::keysFireTheActionsFromTheInputField_data() {
     QTest::newRow("copy") << "MenuCopyResult" << "Ctrl+Shift+C";
     QTest::newRow("find") << "MenuFindUnit" << "Ctrl+F";
     QTest::newRow("all units") << "MenuAllUnits" << "Ctrl+L";
+    QTest::newRow("definitions") << "MenuExactValues" << "Ctrl+Shift+D";
 }
 
 // The key must reach the action even from Edit1, whose own editing keys win over
@@ -773,8 +774,8 @@ void ActionsTest::helpAndManPageGiveEveryActionsKey() {
     QVERIFY(help.contains(QStringLiteral("<a href=\"#actions\">")));
     const QString actions = help.mid(section);
     auto form = StartedForm();
-    for (QAction* action :
-         {form->MenuSwapUnits, form->MenuCopyResult, form->MenuFindUnit, form->MenuAllUnits}) {
+    for (QAction* action : {form->MenuSwapUnits, form->MenuCopyResult, form->MenuFindUnit,
+                            form->MenuAllUnits, form->MenuExactValues}) {
         const QString key = action->shortcut().toString(QKeySequence::PortableText);
         QVERIFY2(!key.isEmpty(), qPrintable(action->objectName()));
         QVERIFY2(actions.contains(action->text()), qPrintable(action->text()));

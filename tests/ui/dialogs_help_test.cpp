@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QtTest>
 
 #include "Definitions.h"
@@ -71,6 +74,9 @@ private slots:
     void shippedDocumentQuotesTheProgramsResults_data();
     void shippedDocumentQuotesTheProgramsResults();
     void shippedDocumentListsEveryVisibleDeviation();
+    void shippedDocumentQuotesTheDefinitionsResults_data();
+    void shippedDocumentQuotesTheDefinitionsResults();
+    void accuracyTablesKeepNumbersWhole();
 };
 
 void HelpTest::opensScrolledToContents() {
@@ -279,17 +285,23 @@ void HelpTest::shippedDocumentListsEveryVisibleDeviation() {
     browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
     const QString text = browser.toPlainText();
     QVERIFY(!text.contains(QStringLiteral("accuracy-table")));
+    // A long definition is written in lines broken after an operator.
+    const QString joined = QString(text).remove(u'\n');
     int rows = 0;
     for (const EntryRef& e : VisibleDeviations()) {
         const QString label =
             QString::fromStdString(std::string(Labels(e.id)[static_cast<std::size_t>(e.pos)]));
         const QString deviation = QString::fromStdString(DeviationText(Deviation(e.id, e.pos)));
-        // Table cells come out of toPlainText one per line, in column order.
-        const QString cells = label + QStringLiteral("\n") +
-                              QString::fromStdString(std::string(DefinitionAt(e.id, e.pos).exact));
-        QVERIFY2(text.contains(cells), qPrintable(label));
-        QVERIFY2(text.contains(QStringLiteral("\n") + deviation + QStringLiteral("\n")),
-                 qPrintable(label + QStringLiteral(" ") + deviation));
+        const QString unit = QString::fromStdString(std::string(DefinitionsOf(e.id).unit));
+        // Table cells come out of toPlainText one per line, in column order: the unit,
+        // the table's size and the deviation, then the definition below them.
+        const QString cells = label + u'\n' + QString::fromStdString(FormatResult(TableSize(e.id, e.pos))) +
+                              u' ' + unit + u'\n' + deviation + u'\n';
+        QVERIFY2(text.contains(cells), qPrintable(cells));
+        const QString defined = QStringLiteral("정의: ") +
+                                QString::fromStdString(std::string(DefinitionAt(e.id, e.pos).exact)) +
+                                u' ' + unit;
+        QVERIFY2(joined.contains(defined), qPrintable(defined));
         ++rows;
     }
     QVERIFY(rows > 100);
@@ -297,6 +309,78 @@ void HelpTest::shippedDocumentListsEveryVisibleDeviation() {
         const QString reason = QString::fromStdString(std::string(DefinitionAt(e.id, e.pos).note));
         QVERIFY2(text.contains(reason), qPrintable(reason));
     }
+}
+
+// The results by the definitions (유틸리티 › 정의값으로 계산, --exact) the help quotes.
+void HelpTest::shippedDocumentQuotesTheDefinitionsResults_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("acre") << 2 << "에이커" << "m²" << "1" << "4046.856";
+    QTest::newRow("ice point") << 15 << "섭씨[C]" << "절대[K]" << "0" << "273.15";
+    QTest::newRow("absolute zero in Rankine") << 15 << "절대[K]" << "랭킨[R]" << "0" << "0";
+    QTest::newRow("short ton") << 7 << "US ton" << "kg" << "1" << "907.1847";
+    QTest::newRow("barrels") << 4 << "bbl/day" << "m³/day" << "1000" << "158.9873";
+    QTest::newRow("barrel in gallons") << 4 << "bbl/day" << "US gal/day" << "1" << "42";
+}
+
+void HelpTest::shippedDocumentQuotesTheDefinitionsResults() {
+    QFETCH(int, category);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    const auto labels = Labels(category);
+    const auto position = [&labels](const QString& label) {
+        const QByteArray utf8 = label.toUtf8();
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            if (labels[k] == std::string_view(utf8.constData(), std::size_t(utf8.size())))
+                return int(k);
+        return -1;
+    };
+    ConversionState state;
+    QCOMPARE(QString::fromStdString(ConvertText(Category(category), position(from), position(to),
+                                                input.toStdString(), state, ".", 7,
+                                                Values::Definitions)),
+             shown);
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(kBuiltHelp));
+    const QString text = browser.toPlainText();
+    const qsizetype section = text.indexOf(QStringLiteral("정의값으로 계산\n"));
+    QVERIFY(section > 0);
+    QVERIFY2(text.contains(shown), qPrintable(shown));
+}
+
+// In the viewer as it opens, no line of the accuracy tables ends inside a number: a
+// factor broken after "1.0950" and read on as "1E-5" would be a different number.
+void HelpTest::accuracyTablesKeepNumbersWhole() {
+    QWidget owner;
+    HelpViewer* viewer = ShowHelpContents(&owner, kBuiltHelp);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTextDocument* document = viewer->Browser->document();
+    const QTextBlock start = AnchorBlock(document, QStringLiteral("accuracy"));
+    QVERIFY(start.isValid());
+    const auto inNumber = [](QChar c) { return c.isDigit() || c == u'.' || c == u'E'; };
+    int cells = 0, lines = 0;
+    for (QTextBlock block = start; block.isValid(); block = block.next()) {
+        if (AnchorBlock(document, QStringLiteral("temperature")) == block) break;
+        if (!QTextCursor(block).currentTable()) continue;
+        ++cells;
+        document->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            ++lines;
+            const int at = layout->lineAt(i).textStart();
+            const QChar before = text.at(at - 1), after = text.at(at);
+            QVERIFY2(!(inNumber(before) && inNumber(after) && (before.isDigit() || after.isDigit())),
+                     qPrintable(text.left(at) + QStringLiteral(" | ") + text.mid(at)));
+        }
+    }
+    QVERIFY(cells > 500);
+    QVERIFY(lines > 0);  // the notes wrap, so the check looked at wrapped lines
 }
 
 QTEST_MAIN(HelpTest)

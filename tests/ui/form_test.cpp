@@ -628,7 +628,7 @@ void TForm1Test::menuHasItemsInOrder() {
              (QStringList{"N2=계산기", "MenuViewConstTable=상수 테이블",
                           "MenuMagnitude=접두어 크기", "=", "MenuSwapUnits=단위 맞바꾸기",
                           "MenuCopyResult=결과 복사", "MenuFindUnit=단위 찾기",
-                          "MenuAllUnits=모든 단위로 보기"}));
+                          "MenuAllUnits=모든 단위로 보기", "MenuExactValues=정의값으로 계산"}));
     QVERIFY(form->N1->actions().at(3)->isSeparator());
     QCOMPARE(names(form->H1->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
     QVERIFY(form->N4->isSeparator());
@@ -762,7 +762,8 @@ void TForm1Test::hoveringUsTonShowsItsDefinition() {
         const QPoint at = list->visualItemRect(row).center();
         QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &hover);
-        QTRY_COMPARE(QToolTip::text(), expected);
+        // Long tips wrap at blanks when shown; the words are the definition's.
+        QTRY_COMPARE(QString(QToolTip::text()).replace(u'\n', u' '), expected);
         QToolTip::hideText();
     }
 }

@@ -206,7 +206,7 @@ void LegibilityTest::tablesDialogTextsAreReadable() {
         QList<Area> areas = LabelsAndButtons(&dialog);
         QCOMPARE(areas.size(), 3);  // title, switch and return buttons
         QHeaderView* header = grid->horizontalHeader();
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
             areas << Area{QStringLiteral("header %1").arg(column),
                           QRect(header->mapTo(&dialog, QPoint(header->sectionViewportPosition(column), 0)),
                                 QSize(header->sectionSize(column), header->height()))};
@@ -263,7 +263,7 @@ void LegibilityTest::finderAndAllUnitsTextsAreReadable() {
     QList<Area> rows = LabelsAndButtons(all);
     QTableWidget* grid = all->AllUnitsGrid;
     for (int row = 0; row < grid->rowCount(); ++row)
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
             const QRect cell = grid->visualItemRect(grid->item(row, column));
             if (!grid->viewport()->rect().contains(cell)) continue;
             rows << Area{QStringLiteral("cell %1,%2%3")

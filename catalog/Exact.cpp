@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// Conversion by definitions: the same steps as the table's rules (read, store
+// LastInput, compute, store LastResult, write), with each unit's defined size in
+// place of its factor and 273.15 and 459.67 in place of 273 and 460.
+#include <cmath>
+#include <string>
+
+#include "Definitions.h"
+#include "Unit2.h"
+
+namespace mervalo {
+
+namespace {
+
+[[noreturn]] void ThrowOverflow() { throw ConversionError("Floating point overflow"); }
+
+void CheckPosition(const QuantityCategory& category, int pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= category.entries.size())
+        throw std::out_of_range("unit position " + std::to_string(pos) + " is outside the list");
+}
+
+// Each constant is its decimal rounded once. 9/5 and 5/9 are applied in two steps,
+// as the table's formulas do, so Celsius and Fahrenheit convert alike in both.
+constexpr long double kFifth = 0.2L;
+constexpr long double kNinth = 1.0L / 9.0L;
+constexpr long double kIcePoint = 273.15L;          // 0 ℃ in K
+constexpr long double kFahrenheitZero = 459.67L;    // 0 ℉ in R
+constexpr long double kIcePointRankine = 491.67L;   // 0 ℃ in R
+
+// Each pair subtracts or adds the offset on the side where the other scale's zero
+// is a decimal, so a value at that zero gives exactly 0 (273.15 K is 0 ℃, not 1E-17).
+long double TemperatureByDefinitions(long double q, int from, int to) {
+    long double r = q;
+    switch (from * 4 + to) {
+        case 0 * 4 + 1: r = q * 9 * kFifth + 32; break;
+        case 0 * 4 + 2: r = q + kIcePoint; break;
+        case 0 * 4 + 3: r = (q + kIcePoint) * 9 * kFifth; break;
+        case 1 * 4 + 0: r = (q - 32) * 5 * kNinth; break;
+        case 1 * 4 + 2: r = (q + kFahrenheitZero) * 5 * kNinth; break;
+        case 1 * 4 + 3: r = q + kFahrenheitZero; break;
+        case 2 * 4 + 0: r = q - kIcePoint; break;
+        case 2 * 4 + 1: r = q * 9 * kFifth - kFahrenheitZero; break;
+        case 2 * 4 + 3: r = q * 9 * kFifth; break;
+        case 3 * 4 + 0: r = (q - kIcePointRankine) * 5 * kNinth; break;
+        case 3 * 4 + 1: r = q - kFahrenheitZero; break;
+        case 3 * 4 + 2: r = q * 5 * kNinth; break;
+        default: break;  // equal positions keep the input
+    }
+    if (std::isinf(r)) ThrowOverflow();
+    return r;
+}
+
+}  // namespace
+
+bool HasDefinition(int id, int pos) { return !DefinitionAt(id, pos).exact.empty(); }
+
+long double DefinedSize(int id, int pos) {
+    const UnitDefinition& def = DefinitionAt(id, pos);
+    return def.exact.empty() ? TableSize(id, pos) : def.size;
+}
+
+long double ValueByDefinitions(int id, int from, int to, long double x) {
+    const QuantityCategory& category = Category(id);
+    CheckPosition(category, from);
+    CheckPosition(category, to);
+    if (category.kind == CategoryKind::Temperature) return TemperatureByDefinitions(x, from, to);
+    // The source's size first, then the division: value × def(FROM) ÷ def(TO).
+    const long double p = x * DefinedSize(id, from);
+    if (std::isinf(p)) ThrowOverflow();
+    const long double y = p / DefinedSize(id, to);
+    if (std::isinf(y)) ThrowOverflow();
+    return y;
+}
+
+std::string ConvertByDefinitions(const QuantityCategory& category, int from, int to,
+                                 std::string_view input, ConversionState& state,
+                                 std::string_view sep, int digits) {
+    if (input.empty()) return {};
+    CheckPosition(category, from);
+    CheckPosition(category, to);
+    const long double x = ParseDecimal(input, sep);
+    state.LastInput = x;
+    state.LastResult = ValueByDefinitions(category.id, from, to, x);
+    return FormatResult(state.LastResult, sep, digits);
+}
+
+}  // namespace mervalo

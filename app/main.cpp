@@ -5,7 +5,7 @@
 // Qt's own options (-platform, -style, ...) are left to Qt.
 #include "ErrorReport.h"
 #include "HelpFile.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     mervalo::SetHelpFile(ResolveHelpFile());
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Definitions.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 namespace mervalo {
 

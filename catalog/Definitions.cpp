@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "Unit2.h"
+#include "Convert.h"
 #include "definitions/definitions.h"
 
 namespace mervalo {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ExactValue.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 namespace mervalo {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Digits.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 namespace mervalo {
 

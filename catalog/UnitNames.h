@@ -42,7 +42,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Unit2.h"
+#include "Catalogue.h"
 
 namespace mervalo {
 

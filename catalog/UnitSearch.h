@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Unit2.h"
+#include "Catalogue.h"
 
 namespace mervalo {
 

@@ -17,7 +17,7 @@
 #include "Definitions.h"
 #include "Notes.h"
 #include "Options.h"
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitMatch.h"
 
 #ifndef MERVALO_VERSION

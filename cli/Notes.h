@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Unit2.h"
+#include "Convert.h"
 
 namespace mervalo::cli {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitNames.h"
 
 namespace mervalo::cli {

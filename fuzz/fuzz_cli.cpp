@@ -21,7 +21,7 @@
 #include "FuzzCheck.h"
 #include "Options.h"
 #include "TakeNotes.h"
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
 

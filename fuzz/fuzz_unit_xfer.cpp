@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 using namespace mervalo::fuzz;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Definitions.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 

@@ -3,7 +3,7 @@
 // file named by the last argument; with --dark first, under a dark desktop palette.
 // Runs on Qt's offscreen platform, so it needs no display.
 #include "DarkScheme.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     if (dark) QApplication::setPalette(mervalo::test::DarkSchemePalette());
     const char* output = argv[argc - 1];
-    TForm1 form;
+    MainWindow form;
     form.show();
     // Wait for the first activation to have filled the input field.
     QElapsedTimer waited;

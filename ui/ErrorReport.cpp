@@ -2,7 +2,7 @@
 #include "ErrorReport.h"
 
 #include "CoreText.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 #include <QMessageBox>
 

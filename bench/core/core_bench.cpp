@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitNames.h"
 
 namespace {

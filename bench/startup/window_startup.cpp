@@ -4,7 +4,7 @@
 #include "ErrorReport.h"
 #include "FirstPaint.h"
 #include "HelpFile.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QDir>
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("mervalo"));
     const QDir folder(QCoreApplication::applicationDirPath());
     mervalo::SetHelpFile(QDir::cleanPath(folder.filePath(QString::fromLatin1(mervalo::kHelpRelativePath))));
-    TForm1 form;
+    MainWindow form;
     new QuitAtFirstPaint(&form);
     form.show();
     return app.exec();

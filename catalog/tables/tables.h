@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The unit lists, one constant array per category, defined in the files of this
-// folder grouped by kind of quantity. Only Unit2.cpp assembles them into the catalogue.
+// folder grouped by kind of quantity. Only Catalogue.cpp assembles them into the catalogue.
 #pragma once
 
 #include <iterator>
 #include <span>
 
-#include "Unit2.h"
+#include "Catalogue.h"
 
 namespace mervalo::tables {
 

@@ -3,7 +3,7 @@
 // a headless compositor): prints the platform's name and exits 0 at the window's first
 // paint, or 1 when no paint comes within 20 seconds.
 #include "ErrorReport.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ public:
 int main(int argc, char** argv) {
     mervalo::MervaloApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("mervalo"));
-    TForm1 form;
+    MainWindow form;
     FirstPaint watcher;
     form.installEventFilter(&watcher);
     QTimer::singleShot(20000, &app, [] {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Definitions.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 

@@ -20,7 +20,7 @@
 #include "Definitions.h"
 #include "Digits.h"
 #include "NumberText.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit2.h"
+#include "Convert.h"
 
 using mervalo::ConversionError;
 using mervalo::FormatResult;

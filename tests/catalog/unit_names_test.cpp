@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PairReadings.h"
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
 

@@ -11,7 +11,7 @@
 
 #include "Cli.h"
 #include "TakeNotes.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "Cli.h"
 #include "TakeNotes.h"
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "OneReading.h"
-#include "Unit2.h"
+#include "Convert.h"
 #include "UnitMatch.h"
 
 namespace {

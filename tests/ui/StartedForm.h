@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window as a user first meets it: shown, activated and past its first
-// FormActivate, so Edit1 reads "1" and has the focus.
+// resetInputOnActivate, so Edit1 reads "1" and has the focus.
 #pragma once
 
 #include <QApplication>
@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
-inline std::unique_ptr<TForm1> StartedForm() {
-    auto form = std::make_unique<TForm1>();
+inline std::unique_ptr<MainWindow> StartedForm() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get())) form->activateWindow();
     [&] { QTRY_COMPARE(form->Edit1->text(), QStringLiteral("1")); }();

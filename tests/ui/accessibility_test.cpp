@@ -3,12 +3,12 @@
 // Korean for the controls every conversion goes through, the announcement of a new
 // result, and the unit lists worked from the keyboard (keys go to whatever widget has
 // the focus, as a person's keystrokes do).
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "StartedForm.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -102,7 +102,7 @@ private:
 };
 
 void AccessibilityTest::conversionControlsHaveKoreanNames() {
-    TForm1 form;
+    MainWindow form;
     QCOMPARE(AccessibleName(form.Edit1), QStringLiteral("변환전의 값"));
     QCOMPARE(AccessibleName(form.Edit2), QStringLiteral("변환후의 값"));
     QCOMPARE(AccessibleName(form.ListBox1), QStringLiteral("변환 전 단위"));
@@ -118,7 +118,7 @@ void AccessibilityTest::headingNamesTheChosenCategory() {
 }
 
 void AccessibilityTest::everyButtonHasAName() {
-    TForm1 form;
+    MainWindow form;
     const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 47);
     for (QPushButton* button : buttons)
@@ -127,14 +127,14 @@ void AccessibilityTest::everyButtonHasAName() {
 }
 
 void AccessibilityTest::tablesGridIsNamedByItsTitle() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("상수 테이블"));
     QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("접두어 크기"));
 }
 
 void AccessibilityTest::aboutBoxFiguresSayWhatTheyCount() {
-    TAboutBox box;
+    AboutBox box;
     box.ShowMemory(MemoryFigures{65536, 37}, QLocale(QLocale::English));
     QCOMPARE(box.PhysMem->text(), QStringLiteral("65,536 KB"));
     QCOMPARE(AccessibleName(box.PhysMem), QStringLiteral("전체 메모리양 65,536 KB"));

@@ -2,13 +2,13 @@
 // The four actions after the utility menu's separator, driven through the real main
 // window on the offscreen platform: swapping the units, copying the result, the unit
 // finder and the all-units window, from the menu and by their keys.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "StartedForm.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -43,7 +43,7 @@ void ClickRow(UnitListBox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void TypeInput(TForm1& form, const QString& text) {
+void TypeInput(MainWindow& form, const QString& text) {
     form.Edit1->setFocus();
     form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Delete);
@@ -127,8 +127,8 @@ private slots:
     void helpAndManPageGiveEveryActionsKey();
 
 private:
-    TFindUnit* OpenFinder(TForm1& form, const QString& query);
-    TAllUnits* OpenAllUnits(TForm1& form);
+    UnitFinder* OpenFinder(MainWindow& form, const QString& query);
+    AllUnitsWindow* OpenAllUnits(MainWindow& form);
     QStringList reports_;
 };
 
@@ -139,9 +139,9 @@ void ActionsTest::init() {
 
 void ActionsTest::cleanup() { SetErrorReporter({}); }
 
-TFindUnit* ActionsTest::OpenFinder(TForm1& form, const QString& query) {
+UnitFinder* ActionsTest::OpenFinder(MainWindow& form, const QString& query) {
     form.MenuFindUnit->trigger();
-    TFindUnit* finder = form.FindUnitWindow();
+    UnitFinder* finder = form.unitFinder();
     if (!finder) return nullptr;
     // The offscreen platform activates a newly shown window a little later; typing
     // goes to the focused field either way, so a late activation is not a failure.
@@ -151,21 +151,21 @@ TFindUnit* ActionsTest::OpenFinder(TForm1& form, const QString& query) {
     return finder;
 }
 
-TAllUnits* ActionsTest::OpenAllUnits(TForm1& form) {
+AllUnitsWindow* ActionsTest::OpenAllUnits(MainWindow& form) {
     form.MenuAllUnits->trigger();
-    TAllUnits* window = form.AllUnitsWindow();
+    AllUnitsWindow* window = form.allUnitsWindow();
     if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
     return window;
 }
 
 void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
     auto form = StartedForm();
-    QVERIFY(!form->FindUnitWindow());
-    QVERIFY(!form->AllUnitsWindow());
+    QVERIFY(!form->unitFinder());
+    QVERIFY(!form->allUnitsWindow());
     QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FindUnit")));
     QVERIFY(!form->findChild<QWidget*>(QStringLiteral("AllUnits")));
 
-    TFindUnit* finder = OpenFinder(*form, QString());
+    UnitFinder* finder = OpenFinder(*form, QString());
     QVERIFY(finder);
     QCOMPARE(finder->objectName(), QStringLiteral("FindUnit"));
     QCOMPARE(finder->findChild<QLineEdit*>(QStringLiteral("FindText")), finder->FindText);
@@ -174,12 +174,12 @@ void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
     QVERIFY(!finder->isVisible());
     // Opened again, it is the same window, with an empty field.
     form->MenuFindUnit->trigger();
-    QCOMPARE(form->FindUnitWindow(), finder);
+    QCOMPARE(form->unitFinder(), finder);
     QVERIFY(finder->isVisible());
     QCOMPARE(finder->FindText->text(), QString());
     finder->reject();
 
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     QCOMPARE(all->objectName(), QStringLiteral("AllUnits"));
     QCOMPARE(all->findChild<QTableWidget*>(QStringLiteral("AllUnitsGrid")), all->AllUnitsGrid);
@@ -334,7 +334,7 @@ void ActionsTest::copyWithEmptyResultDoesNothing() {
 
 void ActionsTest::finderRanksExactThenPrefixThenContains() {
     auto form = StartedForm();
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("inch"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("inch"));
     QVERIFY(finder);
     const QStringList rows = ListTexts(finder->FindList);
     QVERIFY(!rows.isEmpty());
@@ -355,7 +355,7 @@ void ActionsTest::finderRanksExactThenPrefixThenContains() {
 // fragment, found across all categories (other names may add rows, never remove one).
 void ActionsTest::finderListsEveryUnitWhoseLabelMatches() {
     auto form = StartedForm();
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("kgf.s/m²"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("kgf.s/m²"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("kgf.s/m² — 점성계수"));
     for (const QString& query : {QStringLiteral("rt(ref"), QStringLiteral("M"),
@@ -377,7 +377,7 @@ void ActionsTest::finderListsEveryUnitWhoseLabelMatches() {
 
 void ActionsTest::finderArrowsMoveHighlightFromTheField() {
     auto form = StartedForm();
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("m"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("m"));
     QVERIFY(finder);
     QVERIFY(finder->FindList->count() > 3);
     QCOMPARE(finder->FindList->currentRow(), 0);
@@ -404,7 +404,7 @@ void ActionsTest::finderEnterTakesUnitAsSource() {
     auto form = StartedForm();
     TypeInput(*form, QStringLiteral("2"));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("psi — 압력"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
@@ -437,7 +437,7 @@ void ActionsTest::finderSuggestsWhenNothingMatches() {
     QFETCH(QString, query);
     QFETCH(QStringList, rows);
     auto form = StartedForm();
-    TFindUnit* finder = OpenFinder(*form, query);
+    UnitFinder* finder = OpenFinder(*form, query);
     QVERIFY(finder);
     QCOMPARE(ListTexts(finder->FindList), rows);
     QCOMPARE(finder->FindList->currentRow(), rows.isEmpty() ? -1 : 0);
@@ -480,7 +480,7 @@ void ActionsTest::finderPutsTheShownQuantityFirst() {
     QFETCH(QString, first);
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
-    TFindUnit* finder = OpenFinder(*form, QString());
+    UnitFinder* finder = OpenFinder(*form, QString());
     QVERIFY(finder);
     // Typed as one piece, as an input method commits it.
     finder->FindText->insert(query);
@@ -494,7 +494,7 @@ void ActionsTest::finderPutsTheShownQuantityFirst() {
 void ActionsTest::finderTakesASuggestion() {
     auto form = StartedForm();
     TypeInput(*form, QStringLiteral("2"));
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("inhc"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("inhc"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("inch — 길이"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
@@ -507,7 +507,7 @@ void ActionsTest::finderTakesASuggestion() {
 void ActionsTest::finderShiftEnterTakesUnitAsTarget() {
     auto form = StartedForm();
     TypeInput(*form, QStringLiteral("2"));
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("PSI"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("PSI"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(!finder->isVisible());
@@ -521,7 +521,7 @@ void ActionsTest::finderShiftEnterTakesUnitAsTarget() {
 
 void ActionsTest::finderDoubleClickAndEnterInListTakeUnit() {
     auto form = StartedForm();
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("평"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("평"));
     QVERIFY(finder);
     const int row = static_cast<int>(ListTexts(finder->FindList).indexOf(QStringLiteral("평 — 면적")));
     QVERIFY(row >= 0);
@@ -547,7 +547,7 @@ void ActionsTest::finderWithinCategoryKeepsOtherList() {
     auto form = StartedForm();
     ClickRow(form->ListBox1, 4);  // meter
     ClickRow(form->ListBox2, 6);  // inch
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("feet"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("feet"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("feet — 길이"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
@@ -562,7 +562,7 @@ void ActionsTest::finderWithinCategoryKeepsOtherList() {
 void ActionsTest::finderKeepsTheInput() {
     auto form = StartedForm();
     TypeInput(*form, QStringLiteral("3"));
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("fathom"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("fathom"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
@@ -577,7 +577,7 @@ void ActionsTest::finderWithBadInputReportsOnce() {
     ClickRow(form->ListBox2, 6);  // nm -> inch
     const QString before = form->Edit2->text();
     TypeInput(*form, QStringLiteral("x1"));
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     QCOMPARE(reports_, QStringList{QStringLiteral("'x1' is not a valid floating point value.")});
@@ -595,7 +595,7 @@ void ActionsTest::finderEscapeChangesNothing() {
     ClickRow(form->ListBox1, 4);
     ClickRow(form->ListBox2, 6);
     TypeInput(*form, QStringLiteral("5"));
-    TFindUnit* finder = OpenFinder(*form, QStringLiteral("psi"));
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Down);
     QTest::keyClick(finder->FindText, Qt::Key_Escape);
@@ -639,7 +639,7 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
     ClickRow(form->ListBox1, PositionOf(id, from.toUtf8().constData()));
     TypeInput(*form, input);
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     const QTableWidget* grid = all->AllUnitsGrid;
     QCOMPARE(grid->rowCount(), EntryCount(id));
@@ -660,7 +660,7 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
 
 void ActionsTest::allUnitsFollowsInputUnitAndCategory() {
     auto form = StartedForm();
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     const QTableWidget* grid = all->AllUnitsGrid;
     const int inch = PositionOf(1, "inch");
@@ -703,7 +703,7 @@ void ActionsTest::allUnitsFollowsInputUnitAndCategory() {
 
 void ActionsTest::allUnitsShowsReasonWithoutReport() {
     auto form = StartedForm();
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     TypeInput(*form, QStringLiteral("1,5"));
     QTest::keyClick(form->Edit1, Qt::Key_Return);
@@ -722,7 +722,7 @@ void ActionsTest::allUnitsShowsReasonWithoutReport() {
 void ActionsTest::allUnitsCopiesSelectedRowsTabSeparated() {
     auto form = StartedForm();
     ClickRow(form->ListBox1, 4);  // meter
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     QTableWidget* grid = all->AllUnitsGrid;
     if (!QTest::qWaitForWindowActive(all)) all->activateWindow();
@@ -741,7 +741,7 @@ void ActionsTest::allUnitsCopiesSelectedRowsTabSeparated() {
 
 void ActionsTest::allUnitsKeepsPlaceAndSize() {
     auto form = StartedForm();
-    TAllUnits* all = OpenAllUnits(*form);
+    AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     all->setGeometry(QRect(QPoint(40, 50), QSize(300, 250)));
     const QRect placed = all->geometry();

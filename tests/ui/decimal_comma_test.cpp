@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window reads and writes numbers with the user's decimal separator. ctest runs
 // this file under a German locale (LC_ALL=de_DE.UTF-8), whose separator is ','.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "ErrorReport.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -46,23 +46,23 @@ void DecimalCommaTest::conversionUsesLocaleSeparator() {
     QFETCH(QString, result);
     QFETCH(QString, report);
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
-    TForm1 form;
+    MainWindow form;
     form.ListBox1->setCurrentRow(4);  // meter
     form.ListBox2->setCurrentRow(6);  // inch
     form.Edit1->setText(input);
-    form.ListBox1Click();
+    form.convertFromLists();
     QCOMPARE(form.Edit2->text(), result);
     QCOMPARE(reports_, report.isEmpty() ? QStringList() : QStringList{report});
 }
 
 // The all-units window reads the same input as the result field, and writes alike.
 void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
-    TForm1 form;
+    MainWindow form;
     form.ListBox1->setCurrentRow(4);  // meter
     form.Edit1->setText(QStringLiteral("2,5"));
-    form.ListBox1Click();
+    form.convertFromLists();
     form.MenuAllUnits->trigger();
-    const QTableWidget* grid = form.AllUnitsWindow()->AllUnitsGrid;
+    const QTableWidget* grid = form.allUnitsWindow()->AllUnitsGrid;
     QCOMPARE(grid->item(6, 1)->text(), QStringLiteral("98,4252"));  // inch
     QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2,5"));      // meter
     QVERIFY(reports_.isEmpty());
@@ -71,7 +71,7 @@ void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
 // The tooltip's figures come from the core; the window's process locale is German
 // here, and none of it may leak into how the core writes digits.
 void DecimalCommaTest::definitionTooltipsUseLocaleSeparator() {
-    TForm1 form;
+    MainWindow form;
     form.CategoryButton(7)->click();  // mass
     QCOMPARE(form.ListBox1->item(7)->text(), QStringLiteral("US ton"));
     QCOMPARE(form.ListBox1->item(7)->data(Qt::ToolTipRole).toString(),

@@ -13,7 +13,7 @@
 #include "Fonts.h"
 #include "MemInfo.h"
 #include "ProgramIcon.h"
-#include "Unit3.h"
+#include "AboutBox.h"
 
 using namespace mervalo;
 
@@ -145,7 +145,7 @@ void AboutBoxTest::boxShowsFixtureFigures() {
     QFETCH(QByteArray, text);
     QFETCH(QString, physMem);
     QFETCH(QString, freeRes);
-    TAboutBox box;
+    AboutBox box;
     box.ShowMemory(ParseMemInfo(text.toStdString()), QLocale(QLocale::Korean, QLocale::SouthKorea));
     QCOMPARE(box.PhysMem->text(), physMem);
     QCOMPARE(box.FreeRes->text(), freeRes);
@@ -155,7 +155,7 @@ void AboutBoxTest::boxShowsFixtureFigures() {
 }
 
 void AboutBoxTest::boxHasItsTextsAndLayout() {
-    TAboutBox box;
+    AboutBox box;
     QCOMPARE(box.objectName(), QStringLiteral("AboutBox"));
     QCOMPARE(box.windowTitle(), QStringLiteral("이 프로그램은..."));
     QCOMPARE(box.size(), QSize(374, 226));
@@ -197,7 +197,7 @@ void AboutBoxTest::boxHasItsTextsAndLayout() {
 }
 
 void AboutBoxTest::boxReadsThisMachine() {
-    TAboutBox box;  // FormCreate reads /proc/meminfo
+    AboutBox box;  // showMachineMemory reads /proc/meminfo
     const QString group = QRegularExpression::escape(QLocale::system().groupSeparator());
     const QRegularExpression total(QStringLiteral("^\\d{1,3}(%1\\d{3})* KB$").arg(group));
     QVERIFY2(total.match(box.PhysMem->text()).hasMatch(), qPrintable(box.PhysMem->text()));
@@ -206,7 +206,7 @@ void AboutBoxTest::boxReadsThisMachine() {
 }
 
 void AboutBoxTest::enterPressesOkAndAccepts() {
-    TAboutBox box;
+    AboutBox box;
     QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
     QTimer::singleShot(5000, &box, &QDialog::reject);  // never hang the run
     QCOMPARE(box.exec(), int(QDialog::Accepted));

@@ -15,7 +15,7 @@
 
 #include "Definitions.h"
 #include "Help.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 using namespace mervalo;
 

@@ -19,12 +19,12 @@
 
 #include "Calculator.h"
 #include "Controls.h"
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 #include "ErrorReport.h"
 #include "Help.h"
 #include "HelpFile.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 
 using namespace mervalo;
 
@@ -62,7 +62,7 @@ private:
     int ticks_ = 0;
 };
 
-void TypeInput(TForm1& form, const QString& text) {
+void TypeInput(MainWindow& form, const QString& text) {
     form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Delete);
     QTest::keyClicks(form.Edit1, text);
@@ -101,7 +101,7 @@ private slots:
 private:
     // A shown window whose last conversion left "5" in the result field and whose
     // input field then got "7" typed without Enter.
-    std::unique_ptr<TForm1> FormWithResult();
+    std::unique_ptr<MainWindow> FormWithResult();
 
     QStringList reports_;
     QByteArray savedPath_;
@@ -120,8 +120,8 @@ void MenuCommandsTest::cleanup() {
     QVERIFY2(reports_.isEmpty(), qPrintable(reports_.join(QLatin1Char('\n'))));
 }
 
-std::unique_ptr<TForm1> MenuCommandsTest::FormWithResult() {
-    auto form = std::make_unique<TForm1>();
+std::unique_ptr<MainWindow> MenuCommandsTest::FormWithResult() {
+    auto form = std::make_unique<MainWindow>();
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         form->activateWindow();
@@ -152,7 +152,7 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QString shownTitle, shownOffer;
     int shownRows = -1;
     QWidget* owner = nullptr;
-    WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
+    WhenModal<ReferenceTablesDialog> driver([&](ReferenceTablesDialog* dialog) {
         shownTitle = dialog->TableName->text();
         shownOffer = dialog->BtnTableChange->text();
         shownRows = dialog->ConstGrid->rowCount();
@@ -168,7 +168,7 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QCOMPARE(owner, static_cast<QWidget*>(form.get()));
     // Destroyed on return; the window's activation put "1" back, and the result is
     // that of "1" (nm to nm), not of the 5 converted before.
-    QVERIFY(form->findChildren<TFrmConst*>().isEmpty());
+    QVERIFY(form->findChildren<ReferenceTablesDialog*>().isEmpty());
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
@@ -179,7 +179,7 @@ void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
     auto form = FormWithResult();
     QString switched;
     {
-        WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
+        WhenModal<ReferenceTablesDialog> driver([&](ReferenceTablesDialog* dialog) {
             QTest::mouseClick(dialog->BtnTableChange, Qt::LeftButton);
             switched = dialog->TableName->text();
             QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
@@ -190,9 +190,9 @@ void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
     QCOMPARE(switched, QStringLiteral("접두어 크기"));
 
     QString title;
-    WhenModal<TFrmConst> driver([&](TFrmConst* dialog) {
+    WhenModal<ReferenceTablesDialog> driver([&](ReferenceTablesDialog* dialog) {
         title = dialog->TableName->text();
-        dialog->BitBtn1Click();
+        dialog->closeDialog();
     });
     form->MenuViewConstTable->trigger();
     QCOMPARE(title, QStringLiteral("상수 테이블"));
@@ -203,7 +203,7 @@ void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
     QString caption, physMem;
     QWidget* owner = nullptr;
     bool windowBlocked = false;
-    WhenModal<TAboutBox> driver([&](TAboutBox* box) {
+    WhenModal<AboutBox> driver([&](AboutBox* box) {
         caption = box->windowTitle();
         physMem = box->PhysMem->text();
         owner = box->parentWidget();
@@ -217,7 +217,7 @@ void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
     QVERIFY2(physMem.endsWith(QStringLiteral(" KB")), qPrintable(physMem));
     QCOMPARE(owner, static_cast<QWidget*>(form.get()));
     QVERIFY(windowBlocked);
-    QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
+    QVERIFY(form->findChildren<AboutBox*>().isEmpty());
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));  // converted from the "1"
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 #include "Fonts.h"
 
 using namespace mervalo;
@@ -20,7 +20,7 @@ namespace {
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-QString Cell(const TFrmConst& dialog, int gridRow, int column) {
+QString Cell(const ReferenceTablesDialog& dialog, int gridRow, int column) {
     // Grid row 0 is the column header; grid row r >= 1 is table row r - 1.
     if (gridRow == 0)
         return dialog.ConstGrid->horizontalHeaderItem(column)->text();
@@ -48,7 +48,7 @@ private slots:
 };
 
 void TablesDialogTest::hasFixedLayout() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" 테이블"));
     QCOMPARE(dialog.size(), QSize(444, 348));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -88,7 +88,7 @@ void TablesDialogTest::hasFixedLayout() {
 }
 
 void TablesDialogTest::gridStartsWithFocus() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.ConstGrid));
@@ -122,7 +122,7 @@ void TablesDialogTest::constantsShowEveryRowAsWritten() {
     QFETCH(int, gridRow);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("상수 테이블"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("접두어 크기"));
     // 35 grid rows: the header row plus 34 data rows.
@@ -151,7 +151,7 @@ void TablesDialogTest::prefixesShowOneAndExponent() {
     QFETCH(int, gridRow);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    TFrmConst dialog(TableMode::Prefixes);
+    ReferenceTablesDialog dialog(TableMode::Prefixes);
     QCOMPARE(dialog.TableName->text(), QStringLiteral("접두어 크기"));
     QCOMPARE(dialog.BtnTableChange->text(), QStringLiteral("상수 테이블"));
     // 18 grid rows: the header row plus 17 data rows.
@@ -162,7 +162,7 @@ void TablesDialogTest::prefixesShowOneAndExponent() {
 
 void TablesDialogTest::microIsGreekMuEverywhere() {
     for (TableMode mode : {TableMode::Constants, TableMode::Prefixes}) {
-        TFrmConst dialog(mode);
+        ReferenceTablesDialog dialog(mode);
         int mus = 0;
         for (int row = 0; row <= dialog.ConstGrid->rowCount(); ++row)
             for (int column = 0; column < 2; ++column) {
@@ -175,7 +175,7 @@ void TablesDialogTest::microIsGreekMuEverywhere() {
 }
 
 void TablesDialogTest::switchButtonSwapsTablesBothWays() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -202,7 +202,7 @@ void TablesDialogTest::switchButtonSwapsTablesBothWays() {
 }
 
 void TablesDialogTest::switchShowsTheNewTableFromItsFirstRow() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTableWidget* grid = dialog.ConstGrid;
@@ -221,7 +221,7 @@ void TablesDialogTest::switchShowsTheNewTableFromItsFirstRow() {
 }
 
 void TablesDialogTest::cellsCannotBeEdited() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTableWidget* grid = dialog.ConstGrid;
@@ -236,7 +236,7 @@ void TablesDialogTest::cellsCannotBeEdited() {
 }
 
 void TablesDialogTest::returnButtonClosesWithAccept() {
-    TFrmConst dialog(TableMode::Constants);
+    ReferenceTablesDialog dialog(TableMode::Constants);
     QTimer::singleShot(0, dialog.BitBtn1, [&dialog] {
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     });

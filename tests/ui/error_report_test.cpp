@@ -3,7 +3,7 @@
 // the real message box, and the application's end when a failure escapes a guard.
 #include "ErrorReport.h"
 
-#include "Unit2.h"
+#include "Convert.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

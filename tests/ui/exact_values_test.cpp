@@ -3,15 +3,15 @@
 // start, switching the main window, the all-units window and the finder's picks both
 // ways at once, the mark it leaves, the result field's tooltip, the all-units window's
 // column of the definitions' results, and tooltips that wrap.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "Definitions.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "StartedForm.h"
 #include "Tooltip.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -47,7 +47,7 @@ void ClickRow(UnitListBox* list, int row) {
 }
 
 // Chooses category `id`, the two units and the input, and presses Enter.
-void Convert(TForm1& form, int id, const QString& from, const QString& to, const QString& input) {
+void Convert(MainWindow& form, int id, const QString& from, const QString& to, const QString& input) {
     QTest::mouseClick(form.CategoryButton(id), Qt::LeftButton);
     ClickRow(form.ListBox1, PositionOf(id, from));
     ClickRow(form.ListBox2, PositionOf(id, to));
@@ -72,7 +72,7 @@ QStringList Column(const QTableWidget* grid, int column) {
 
 // Every control of the window with its place, size and text, to show that the switch
 // moves, resizes and renames none of them.
-QStringList Layout(const TForm1& form) {
+QStringList Layout(const MainWindow& form) {
     QStringList out;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty() || w == form.Edit2) continue;
@@ -263,7 +263,7 @@ void ExactValuesTest::allUnitsSwitchesBothWaysAtOnce() {
     auto form = StartedForm();
     Convert(*form, 2, QStringLiteral("에이커"), QStringLiteral("m²"), QStringLiteral("1"));
     form->MenuAllUnits->trigger();
-    TAllUnits* all = form->AllUnitsWindow();
+    AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all && QTest::qWaitForWindowExposed(all));
     const int m2 = PositionOf(2, QStringLiteral("m²"));
     QCOMPARE(all->AllUnitsGrid->item(m2, 1)->text(), QStringLiteral("4046.846"));
@@ -317,7 +317,7 @@ void ExactValuesTest::allUnitsColumnIsTheDefinitionsForEveryRow() {
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     reports_.clear();
     form->MenuAllUnits->trigger();
-    TAllUnits* all = form->AllUnitsWindow();
+    AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all && QTest::qWaitForWindowExposed(all));
     QCOMPARE(all->AllUnitsGrid->horizontalHeaderItem(2)->text(), QStringLiteral("정의값"));
     const int source = PositionOf(id, from);
@@ -344,7 +344,7 @@ void ExactValuesTest::finderPickConvertsByTheChoice() {
     auto form = StartedForm();
     form->MenuExactValues->trigger();
     form->MenuFindUnit->trigger();
-    TFindUnit* finder = form->FindUnitWindow();
+    UnitFinder* finder = form->unitFinder();
     QVERIFY(finder);
     finder->FindText->setText(QStringLiteral("US ton"));
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("US ton — 질량"));

@@ -5,7 +5,7 @@
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "StartedForm.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -52,7 +52,7 @@ void ClickRow(UnitListBox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void TypeInput(TForm1& form, const QString& text) {
+void TypeInput(MainWindow& form, const QString& text) {
     form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Delete);
     QTest::keyClicks(form.Edit1, text);
@@ -60,7 +60,7 @@ void TypeInput(TForm1& form, const QString& text) {
 
 }  // namespace
 
-class TForm1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -107,14 +107,14 @@ private:
     QStringList reports_;
 };
 
-void TForm1Test::init() {
+void MainWindowTest::init() {
     reports_.clear();
     SetErrorReporter([this](const QString& text) { reports_ << text; });
 }
 
-void TForm1Test::cleanup() { SetErrorReporter({}); }
+void MainWindowTest::cleanup() { SetErrorReporter({}); }
 
-void TForm1Test::stateRightAfterStart() {
+void MainWindowTest::stateRightAfterStart() {
     auto form = StartedForm();
     QCOMPARE(ListTexts(form->ListBox1), CatalogueLabels(1));
     QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(1));
@@ -133,7 +133,7 @@ void TForm1Test::stateRightAfterStart() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::enterConverts_data() {
+void MainWindowTest::enterConverts_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("input");
@@ -145,7 +145,7 @@ void TForm1Test::enterConverts_data() {
     QTest::newRow("blank is not empty") << 4 << 6 << " 3 " << int(Qt::Key_Return) << "118.1102";
 }
 
-void TForm1Test::enterConverts() {
+void MainWindowTest::enterConverts() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, input);
@@ -165,7 +165,7 @@ void TForm1Test::enterConverts() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::listClickConverts() {
+void MainWindowTest::listClickConverts() {
     auto form = StartedForm();
     ClickRow(form->ListBox1, 4);  // meter
     QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));  // meter -> nm
@@ -187,7 +187,7 @@ void TForm1Test::listClickConverts() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::hangulTypedInListSelectsAndConverts() {
+void MainWindowTest::hangulTypedInListSelectsAndConverts() {
     auto form = StartedForm();
     const int fermi = static_cast<int>(CatalogueLabels(1).indexOf(QStringLiteral("페르미")));
     QVERIFY(fermi > 0);
@@ -201,7 +201,7 @@ void TForm1Test::hangulTypedInListSelectsAndConverts() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ListBox2));
 }
 
-void TForm1Test::listsNeverLoseTheirSelection() {
+void MainWindowTest::listsNeverLoseTheirSelection() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
     ClickRow(form->ListBox1, 2);
@@ -217,7 +217,7 @@ void TForm1Test::listsNeverLoseTheirSelection() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::temperatureButtonRightAfterStartShowsInput() {
+void MainWindowTest::temperatureButtonRightAfterStartShowsInput() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
     QCOMPARE(form->CurrentCategory, kTemperatureCategory);
@@ -234,7 +234,7 @@ void TForm1Test::temperatureButtonRightAfterStartShowsInput() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::unreadableInputIsReportedAndEmptiesResult_data() {
+void MainWindowTest::unreadableInputIsReportedAndEmptiesResult_data() {
     QTest::addColumn<int>("button");  // 0: press Enter instead; -1: click a row of the right list
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("heading");
@@ -248,7 +248,7 @@ void TForm1Test::unreadableInputIsReportedAndEmptiesResult_data() {
 
 // The earlier result would sit beside an input it was not computed from (and, after
 // a category button, beside units of another category): the field is emptied instead.
-void TForm1Test::unreadableInputIsReportedAndEmptiesResult() {
+void MainWindowTest::unreadableInputIsReportedAndEmptiesResult() {
     QFETCH(int, button);
     QFETCH(QString, input);
     QFETCH(QString, heading);
@@ -282,7 +282,7 @@ void TForm1Test::unreadableInputIsReportedAndEmptiesResult() {
     QCOMPARE(reports_.size(), 1);
 }
 
-void TForm1Test::inputWithNulIsReportedWhole() {
+void MainWindowTest::inputWithNulIsReportedWhole() {
     auto form = StartedForm();
     const QString input = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
     form->Edit1->setText(input);
@@ -291,7 +291,7 @@ void TForm1Test::inputWithNulIsReportedWhole() {
     QCOMPARE(reports_.first(), u'\'' + input + QStringLiteral("' is not a valid floating point value."));
 }
 
-void TForm1Test::overflowIsReportedAndEmptiesResult() {
+void MainWindowTest::overflowIsReportedAndEmptiesResult() {
     auto form = StartedForm();
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
@@ -308,7 +308,7 @@ void TForm1Test::overflowIsReportedAndEmptiesResult() {
     QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));
 }
 
-void TForm1Test::pressureShowsItsEntriesWithAtmSelected() {
+void MainWindowTest::pressureShowsItsEntriesWithAtmSelected() {
     auto form = StartedForm();
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
     QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
@@ -321,7 +321,7 @@ void TForm1Test::pressureShowsItsEntriesWithAtmSelected() {
     QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
 }
 
-void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data() {
+void MainWindowTest::categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("focusToInput");
     QTest::newRow("자기장") << "자기장" << true;
@@ -331,7 +331,7 @@ void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data() {
     QTest::newRow("온도") << "온도" << true;
 }
 
-void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
+void MainWindowTest::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
     QFETCH(QString, caption);
     QFETCH(bool, focusToInput);
     auto form = StartedForm();
@@ -345,7 +345,7 @@ void TForm1Test::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
     if (focusToInput) QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
 }
 
-void TForm1Test::enterPressesFocusedButton() {
+void MainWindowTest::enterPressesFocusedButton() {
     auto form = StartedForm();
     QPushButton* length = form->CategoryButton(1);
     QTest::mouseClick(length, Qt::LeftButton);
@@ -360,14 +360,14 @@ void TForm1Test::enterPressesFocusedButton() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::emptyInputEmptiesResult_data() {
+void MainWindowTest::emptyInputEmptiesResult_data() {
     QTest::addColumn<int>("category");
     QTest::newRow("length") << 1;
     QTest::newRow("temperature") << int(kTemperatureCategory);
     QTest::newRow("magnetic field") << 39;
 }
 
-void TForm1Test::emptyInputEmptiesResult() {
+void MainWindowTest::emptyInputEmptiesResult() {
     QFETCH(int, category);
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
@@ -384,7 +384,7 @@ void TForm1Test::emptyInputEmptiesResult() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::everyCategoryFillsBothListsWithOneSelection() {
+void MainWindowTest::everyCategoryFillsBothListsWithOneSelection() {
     auto form = StartedForm();
     for (int id = 1; id <= kCategoryCount; ++id) {
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
@@ -405,7 +405,7 @@ void TForm1Test::everyCategoryFillsBothListsWithOneSelection() {
 
 // The input reads "1" again; the result beside it is that of "1" in the same units,
 // never the earlier input's (7 psi is 482.633 mbar, 1 psi 68.94757).
-void TForm1Test::dialogClosingRestoresInputAndConvertsIt() {
+void MainWindowTest::dialogClosingRestoresInputAndConvertsIt() {
     auto form = StartedForm();
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
     const QStringList labels = CatalogueLabels(12);
@@ -426,13 +426,13 @@ void TForm1Test::dialogClosingRestoresInputAndConvertsIt() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::exitButtonAndMenuItemCloseWindow_data() {
+void MainWindowTest::exitButtonAndMenuItemCloseWindow_data() {
     QTest::addColumn<bool>("menu");
     QTest::newRow("button") << false;
     QTest::newRow("menu item") << true;
 }
 
-void TForm1Test::exitButtonAndMenuItemCloseWindow() {
+void MainWindowTest::exitButtonAndMenuItemCloseWindow() {
     QFETCH(bool, menu);
     auto form = StartedForm();
     if (menu)
@@ -442,7 +442,7 @@ void TForm1Test::exitButtonAndMenuItemCloseWindow() {
     QVERIFY(!form->isVisible());
 }
 
-void TForm1Test::windowHasFixedClientAreaAndCaption() {
+void MainWindowTest::windowHasFixedClientAreaAndCaption() {
     auto form = StartedForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
     QCOMPARE(form->centralWidget(), form->ClientArea);
@@ -461,7 +461,7 @@ void TForm1Test::windowHasFixedClientAreaAndCaption() {
     QCOMPARE(form->Label4->font().pixelSize(), 27);
 }
 
-void TForm1Test::controlsSitInTheirParentWithTheirText_data() {
+void MainWindowTest::controlsSitInTheirParentWithTheirText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("text");
@@ -487,7 +487,7 @@ void TForm1Test::controlsSitInTheirParentWithTheirText_data() {
     row("PnlCategory", "ClientArea");
 }
 
-void TForm1Test::controlsSitInTheirParentWithTheirText() {
+void MainWindowTest::controlsSitInTheirParentWithTheirText() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QString, text);
@@ -506,7 +506,7 @@ void TForm1Test::controlsSitInTheirParentWithTheirText() {
 // blocks side by side, the right-hand panels inset in the bevel, and the two unit
 // columns lined up from their labels down to their lists. A control moved or resized
 // on its own breaks one of them.
-void TForm1Test::layoutLinesUp() {
+void MainWindowTest::layoutLinesUp() {
     auto form = StartedForm();
     const auto at = [&](const char* name) {  // geometry in client-area coordinates
         const auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
@@ -575,7 +575,7 @@ void TForm1Test::layoutLinesUp() {
     QVERIFY(category.contains(last));
 }
 
-void TForm1Test::categoryButtonsFormGridWithTagsAndTabOrder() {
+void MainWindowTest::categoryButtonsFormGridWithTagsAndTabOrder() {
     auto form = StartedForm();
     const QList<QPushButton*> buttons =
         form->PnlCategory->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -614,7 +614,7 @@ void TForm1Test::categoryButtonsFormGridWithTagsAndTabOrder() {
     QCOMPARE(chain, expected);
 }
 
-void TForm1Test::menuHasItemsInOrder() {
+void MainWindowTest::menuHasItemsInOrder() {
     auto form = StartedForm();
     const auto names = [](const QList<QAction*>& actions) {
         QStringList list;
@@ -637,13 +637,13 @@ void TForm1Test::menuHasItemsInOrder() {
     // What the utility and help items open is tested in dialogs_menu_test.
 }
 
-void TForm1Test::resultDragCarriesText() {
+void MainWindowTest::resultDragCarriesText() {
     const std::unique_ptr<QMimeData> data(ResultDragData(QStringLiteral("39.37008")));
     QVERIFY(data->hasFormat(QStringLiteral("text/plain")));
     QCOMPARE(data->text(), QStringLiteral("39.37008"));
 }
 
-void TForm1Test::pressOnResultStartsDragWithoutTakingFocus() {
+void MainWindowTest::pressOnResultStartsDragWithoutTakingFocus() {
     auto form = StartedForm();
     QTest::keyClick(form->Edit1, Qt::Key_Return);
     QSignalSpy drags(form->Edit2, &ResultEdit::DragStarting);
@@ -658,7 +658,7 @@ void TForm1Test::pressOnResultStartsDragWithoutTakingFocus() {
     QVERIFY(form->Edit2->focusPolicy() & Qt::TabFocus);
 }
 
-void TForm1Test::resultFieldTakesNoTextButGivesItsOwn_data() {
+void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("typed") << "typed";
     QTest::newRow("composed") << "composed";
@@ -671,7 +671,7 @@ void TForm1Test::resultFieldTakesNoTextButGivesItsOwn_data() {
 
 // Edit2 holds only what a conversion wrote: nothing the user does in it changes it,
 // while Tab, selecting and the keyboard's copy still work there.
-void TForm1Test::resultFieldTakesNoTextButGivesItsOwn() {
+void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn() {
     QFETCH(QString, how);
     auto form = StartedForm();
     form->ListBox1->setCurrentRow(4);
@@ -720,13 +720,13 @@ void TForm1Test::resultFieldTakesNoTextButGivesItsOwn() {
     QVERIFY(reports_.isEmpty());
 }
 
-void TForm1Test::noControlAcceptsDrops() {
+void MainWindowTest::noControlAcceptsDrops() {
     auto form = StartedForm();
     QVERIFY(!form->acceptDrops());
     for (QWidget* w : form->findChildren<QWidget*>()) QVERIFY2(!w->acceptDrops(), qPrintable(w->objectName()));
 }
 
-void TForm1Test::koreanInputPresetOnListsAndFields() {
+void MainWindowTest::koreanInputPresetOnListsAndFields() {
     auto form = StartedForm();
     for (QWidget* w : {static_cast<QWidget*>(form->ListBox1), static_cast<QWidget*>(form->ListBox2),
                        static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit2)}) {
@@ -736,7 +736,7 @@ void TForm1Test::koreanInputPresetOnListsAndFields() {
     }
 }
 
-void TForm1Test::listFontCoversEveryLabel() {
+void MainWindowTest::listFontCoversEveryLabel() {
     auto form = StartedForm();
     const QFontMetrics metrics = form->ListBox1->fontMetrics();
     for (int id = 1; id <= kCategoryCount; ++id)
@@ -750,7 +750,7 @@ void TForm1Test::listFontCoversEveryLabel() {
     QVERIFY(form->ListBox1->RowHeight() <= 15);
 }
 
-void TForm1Test::hoveringUsTonShowsItsDefinition() {
+void MainWindowTest::hoveringUsTonShowsItsDefinition() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(7), Qt::LeftButton);
     const QString expected = QStringLiteral(
@@ -768,7 +768,7 @@ void TForm1Test::hoveringUsTonShowsItsDefinition() {
     }
 }
 
-void TForm1Test::everyRowOfBothListsHasADefinitionTooltip() {
+void MainWindowTest::everyRowOfBothListsHasADefinitionTooltip() {
     auto form = StartedForm();
     for (int id = 1; id <= kCategoryCount; ++id) {
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
@@ -787,5 +787,5 @@ void TForm1Test::everyRowOfBothListsHasADefinitionTooltip() {
     QVERIFY(reports_.isEmpty());
 }
 
-QTEST_MAIN(TForm1Test)
+QTEST_MAIN(MainWindowTest)
 #include "form_test.moc"

@@ -4,12 +4,12 @@
 // report, a failure empties the result field, and the window converts normally
 // afterwards. The real message box shows the echoed input literally: no rich text,
 // no %-substitution; and markup typed into the input is rendered by no window.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "StartedForm.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -58,13 +58,13 @@ void ClickRow(UnitListBox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-void ClearInput(TForm1& form) {
+void ClearInput(MainWindow& form) {
     form.Edit1->setFocus();
     form.Edit1->selectAll();
     QTest::keyClick(form.Edit1, Qt::Key_Delete);
 }
 
-void Enter(TForm1& form, Entry entry, const QString& text) {
+void Enter(MainWindow& form, Entry entry, const QString& text) {
     ClearInput(form);
     switch (entry) {
     case Entry::Typed:
@@ -351,7 +351,7 @@ void HostileInputTest::typedMarkupIsRenderedNowhere() {
     SetErrorReporter({});  // the real box
     auto form = StartedForm();
     form->MenuAllUnits->trigger();
-    TAllUnits* all = form->AllUnitsWindow();
+    AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all);
     QVERIFY(QTest::qWaitForWindowExposed(all));
     form->activateWindow();
@@ -375,7 +375,7 @@ void HostileInputTest::typedMarkupIsRenderedNowhere() {
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("길이: ") + markup + QStringLiteral(" nm"));
     QCOMPARE(all->AllUnitsGrid->item(0, 1)->text(), NotANumber(markup));
 
-    TFindUnit* finder = (form->MenuFindUnit->trigger(), form->FindUnitWindow());
+    UnitFinder* finder = (form->MenuFindUnit->trigger(), form->unitFinder());
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowExposed(finder));
     finder->FindText->setText(markup);

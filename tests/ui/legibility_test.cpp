@@ -3,18 +3,18 @@
 // dark one, measured on the rendered pixels (a style sheet or a hard-coded colour
 // would defeat a check of palette roles), including a switch of the desktop's palette
 // while the windows are open. Under the light palette the window keeps its black text.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Appearance.h"
 #include "Calculator.h"
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 #include "Controls.h"
 #include "DarkScheme.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "Help.h"
 #include "Legibility.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
@@ -152,13 +152,13 @@ void LegibilityTest::SwitchPalette() {
 
 void LegibilityTest::mainWindowTextsAreReadable() {
     StartPalette();
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.Edit1->text(), QStringLiteral("1"));
     form.ListBox1->setCurrentRow(4);  // meter
     form.ListBox2->setCurrentRow(6);  // inch
-    form.ListBox1Click();
+    form.convertFromLists();
     QCOMPARE(form.Edit2->text(), QStringLiteral("39.37008"));
     SwitchPalette();
 
@@ -179,7 +179,7 @@ void LegibilityTest::mainWindowTextsAreReadable() {
 
 void LegibilityTest::paintedGlyphsStayVisible() {
     StartPalette();
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     SwitchPalette();
@@ -197,7 +197,7 @@ void LegibilityTest::paintedGlyphsStayVisible() {
 void LegibilityTest::tablesDialogTextsAreReadable() {
     StartPalette();
     for (TableMode mode : {TableMode::Constants, TableMode::Prefixes}) {
-        TFrmConst dialog(mode);
+        ReferenceTablesDialog dialog(mode);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTableWidget* grid = dialog.ConstGrid;
@@ -230,21 +230,21 @@ void LegibilityTest::tablesDialogTextsAreReadable() {
 // the main window's colours, so each must follow the desktop itself.
 void LegibilityTest::finderAndAllUnitsTextsAreReadable() {
     StartPalette();
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.ListBox1->setCurrentRow(4);  // meter
-    form.ListBox1Click();
+    form.convertFromLists();
 
     form.MenuFindUnit->trigger();
-    TFindUnit* finder = form.FindUnitWindow();
+    UnitFinder* finder = form.unitFinder();
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowExposed(finder));
     finder->FindText->setText(QStringLiteral("inch"));  // the first row is highlighted
     QVERIFY(finder->FindList->count() > 1);
 
     form.MenuAllUnits->trigger();
-    TAllUnits* all = form.AllUnitsWindow();
+    AllUnitsWindow* all = form.allUnitsWindow();
     QVERIFY(all);
     QVERIFY(QTest::qWaitForWindowExposed(all));
     all->AllUnitsGrid->selectRow(1);
@@ -279,7 +279,7 @@ void LegibilityTest::finderAndAllUnitsTextsAreReadable() {
 
 void LegibilityTest::aboutBoxTextsAreReadable() {
     StartPalette();
-    TAboutBox box;
+    AboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     SwitchPalette();
@@ -369,13 +369,13 @@ void LegibilityTest::helpViewerTextsAreReadable() {
 // The window as it was drawn for a light desktop: black text, also on the disabled
 // spare buttons, and black pixels in the heading.
 void LegibilityTest::lightPaletteKeepsBlackTexts() {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(form.palette().color(group, role), QColor(Qt::black));
-    TAboutBox box;
+    AboutBox box;
     QCOMPARE(box.palette().color(QPalette::WindowText), QColor(Qt::black));
     const QImage image = Render(&form);
     const QRect heading = AreaIn(&form, form.Label4);

@@ -2,9 +2,9 @@
 // No text clipped: every label's and button's text, measured with its font's metrics,
 // fits inside its widget. ctest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2 as well
 // as at 1, where fractional font sizes round differently.
-#include "ConstTbl.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "ReferenceTables.h"
+#include "MainWindow.h"
+#include "AboutBox.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -91,7 +91,7 @@ private slots:
 };
 
 void ScalingTest::mainWindowTextsFit() {
-    TForm1 form;
+    MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QStringList clipped = ClippedTexts(&form);
@@ -118,7 +118,7 @@ void ScalingTest::tablesDialogTextsFit_data() {
 
 void ScalingTest::tablesDialogTextsFit() {
     QFETCH(bool, prefixes);
-    TFrmConst dialog(prefixes ? TableMode::Prefixes : TableMode::Constants);
+    ReferenceTablesDialog dialog(prefixes ? TableMode::Prefixes : TableMode::Constants);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList clipped = ClippedTexts(&dialog);
@@ -126,7 +126,7 @@ void ScalingTest::tablesDialogTextsFit() {
 }
 
 void ScalingTest::aboutBoxTextsFit() {
-    TAboutBox box;
+    AboutBox box;
     box.ShowMemory(MemoryFigures{25165824, 100}, QLocale(QLocale::English));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));

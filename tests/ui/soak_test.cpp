@@ -20,12 +20,12 @@
 // runs the same events each time) and MERVALO_SOAK_EVENTS its length (default 10000);
 // both are printed with the resident memory at the start and the end, so a failure
 // can be replayed. scripts/gui-soak.sh draws a new seed for each run.
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "NumberText.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -119,7 +119,7 @@ private:
     void ClickRow(UnitListBox* list, int row);
     void RunWithModalCloser(const std::function<void()>& open);
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::mt19937_64 rng_;
     std::string sep_;
     QStringList reports_;
@@ -253,7 +253,7 @@ void SoakTest::RunWithModalCloser(const std::function<void()>& open) {
 }
 
 QString SoakTest::Step() {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     resultBefore_ = f.Edit2->text();
     inputBefore_ = f.Edit1->text();
     input_ = Input::Any;
@@ -331,7 +331,7 @@ QString SoakTest::Step() {
             RunWithModalCloser([&f] { f.N5->trigger(); });
             name = QStringLiteral("about box");
         }
-        // Closing one of the window's own dialogs runs FormActivate, which puts "1"
+        // Closing one of the window's own dialogs runs resetInputOnActivate, which puts "1"
         // back, and then converts that "1" with the selected units.
         if (dialogsClosed_ > closedBefore) {
             input_ = Input::ResetToOne;
@@ -358,7 +358,7 @@ QString SoakTest::Step() {
 }
 
 QString SoakTest::ActionStep(int roll) {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     ConversionState scratch = f.State;
     const int id = f.CurrentCategory;
     const int source = f.ListBox1->SelectedPosition();
@@ -392,7 +392,7 @@ QString SoakTest::ActionStep(int roll) {
         };
         const QString query = kQueries[Pick(static_cast<int>(std::size(kQueries)))];
         f.MenuFindUnit->trigger();
-        TFindUnit* finder = f.FindUnitWindow();
+        UnitFinder* finder = f.unitFinder();
         for (QChar c : query) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(finder->FindText, &press);
@@ -436,7 +436,7 @@ QString SoakTest::ActionStep(int roll) {
         return QStringLiteral("finder [%1] row %2 way %3").arg(query).arg(row).arg(way);
     }
     // The all-units window: open it (again), or close it.
-    TAllUnits* all = f.AllUnitsWindow();
+    AllUnitsWindow* all = f.allUnitsWindow();
     input_ = Input::Unchanged;
     if (all && all->isVisible() && Pick(2)) {
         all->close();
@@ -444,7 +444,7 @@ QString SoakTest::ActionStep(int roll) {
     }
     const bool wasOpen = all && all->isVisible();
     f.MenuAllUnits->trigger();
-    all = f.AllUnitsWindow();
+    all = f.allUnitsWindow();
     if (!wasOpen) {
         // A place and size of the user's, kept from now on while it is open.
         all->setGeometry(QRect(QPoint(20 + Pick(200), 20 + Pick(200)),
@@ -455,7 +455,7 @@ QString SoakTest::ActionStep(int roll) {
 }
 
 QString SoakTest::ResultFieldStep(int roll) {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     ++resultFieldEvents_;
     input_ = Input::Unchanged;  // and, being no conversion, the result too
     // The keyboard reaches the field through Tab from the input.
@@ -508,7 +508,7 @@ QString SoakTest::ResultFieldStep(int roll) {
 }
 
 void SoakTest::CheckInvariants(const QString& event) {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     const int id = f.CurrentCategory;
     QVERIFY2(id >= 1 && id <= kCategoryCount, qPrintable(event));
     QStringList labels;
@@ -527,7 +527,7 @@ void SoakTest::CheckInvariants(const QString& event) {
     QVERIFY2(stepProblem_.isEmpty(), qPrintable(event + u' ' + stepProblem_));
     if (expectSource_ >= 0) QVERIFY2(f.ListBox1->SelectedPosition() == expectSource_, qPrintable(event));
     if (expectTarget_ >= 0) QVERIFY2(f.ListBox2->SelectedPosition() == expectTarget_, qPrintable(event));
-    if (TFindUnit* finder = f.FindUnitWindow()) QVERIFY2(!finder->isVisible(), qPrintable(event));
+    if (UnitFinder* finder = f.unitFinder()) QVERIFY2(!finder->isVisible(), qPrintable(event));
 
     if (input_ == Input::ResetToOne)
         QVERIFY2(f.Edit1->text() == QStringLiteral("1"), qPrintable(event));
@@ -573,7 +573,7 @@ void SoakTest::CheckInvariants(const QString& event) {
                  qPrintable(detail + QStringLiteral(" is not the conversion of [") + resultInput_ +
                             QStringLiteral("]: ") + shown.text));
     }
-    TAllUnits* all = f.AllUnitsWindow();
+    AllUnitsWindow* all = f.allUnitsWindow();
     if (!all || !all->isVisible()) return;
     ++tableChecks_;
     const QTableWidget* grid = all->AllUnitsGrid;
@@ -606,7 +606,7 @@ void SoakTest::randomEventsKeepWindowConsistent() {
           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events),
           static_cast<unsigned long long>(seed));
 
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get())) form_->activateWindow();
     QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("1"));

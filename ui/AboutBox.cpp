@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Unit3.h"
+#include "AboutBox.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ QString FormatFreeRes(std::optional<int> availablePercent) {
     return QString::number(*availablePercent) + QStringLiteral(" %");
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("이 프로그램은..."));
     setWindowIcon(mervalo::ProgramIcon());
@@ -100,16 +100,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(159, 196, 75, 25);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &AboutBox::closeBox);
     OKButton->setFocus();
 
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    FormCreate();
+    showMachineMemory();
 }
 
-void TAboutBox::ShowMemory(const MemoryFigures& figures, const QLocale& locale) {
+void AboutBox::ShowMemory(const MemoryFigures& figures, const QLocale& locale) {
     PhysMem->setText(FormatPhysMem(figures.totalKB, locale));
     FreeRes->setText(FormatFreeRes(figures.availablePercent));
     // A screen reader meets the figures on their own; name each with its caption.
@@ -119,8 +119,8 @@ void TAboutBox::ShowMemory(const MemoryFigures& figures, const QLocale& locale) 
     FitWidth(FreeRes);
 }
 
-void TAboutBox::FormCreate() { ShowMemory(ParseMemInfo(ReadMemInfo()), QLocale::system()); }
+void AboutBox::showMachineMemory() { ShowMemory(ParseMemInfo(ReadMemInfo()), QLocale::system()); }
 
-void TAboutBox::OKButtonClick() { accept(); }
+void AboutBox::closeBox() { accept(); }
 
 }  // namespace mervalo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -96,7 +96,7 @@ constexpr int kRowHeight = 18;
 
 }  // namespace
 
-TFrmConst::TFrmConst(TableMode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+ReferenceTablesDialog::ReferenceTablesDialog(TableMode mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("FrmConst"));
     setWindowTitle(QStringLiteral(" 테이블"));
     setWindowIcon(ProgramIcon());
@@ -160,16 +160,16 @@ TFrmConst::TFrmConst(TableMode mode, QWidget* parent) : QDialog(parent), mode_(m
     setTabOrder(BtnTableChange, ConstGrid);
     ConstGrid->setFocus();
 
-    connect(BtnTableChange, &QPushButton::clicked, this, &TFrmConst::BtnTableChangeClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmConst::BitBtn1Click);
+    connect(BtnTableChange, &QPushButton::clicked, this, &ReferenceTablesDialog::switchTable);
+    connect(BitBtn1, &QPushButton::clicked, this, &ReferenceTablesDialog::closeDialog);
 
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    FormCreate();
+    fillTable();
 }
 
-void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
+void ReferenceTablesDialog::FillRows(const QString& title, const QString& offer, int rows) {
     ConstGrid->setRowCount(rows);
     TableName->setText(title);
     TableName->adjustSize();
@@ -178,7 +178,7 @@ void TFrmConst::FillRows(const QString& title, const QString& offer, int rows) {
     BtnTableChange->setText(offer);
 }
 
-void TFrmConst::FormCreate() {
+void ReferenceTablesDialog::fillTable() {
     if (mode_ == TableMode::Constants) {
         FillRows(QStringLiteral("상수 테이블"), QStringLiteral("접두어 크기"),
                  static_cast<int>(ConstantTable.size()) - 1);
@@ -206,12 +206,12 @@ void TFrmConst::FormCreate() {
     ConstGrid->scrollToTop();
 }
 
-void TFrmConst::BtnTableChangeClick() {
+void ReferenceTablesDialog::switchTable() {
     mode_ = mode_ == TableMode::Constants ? TableMode::Prefixes : TableMode::Constants;
     ConstGrid->setFocus();
-    FormCreate();
+    fillTable();
 }
 
-void TFrmConst::BitBtn1Click() { accept(); }
+void ReferenceTablesDialog::closeDialog() { accept(); }
 
 }  // namespace mervalo

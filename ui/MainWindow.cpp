@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 #include "Appearance.h"
 #include "Calculator.h"
-#include "ConstTbl.h"
+#include "ReferenceTables.h"
 #include "Controls.h"
 #include "CoreText.h"
 #include "Definitions.h"
 #include "ErrorReport.h"
-#include "FindUnit.h"
+#include "UnitFinder.h"
 #include "Fonts.h"
 #include "Help.h"
 #include "HelpFile.h"
 #include "ProgramIcon.h"
 #include "Tooltip.h"
-#include "Unit3.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -108,7 +108,7 @@ void PresetKoreanInput(QWidget* widget) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -134,12 +134,12 @@ TForm1::TForm1(QWidget* parent)
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - QRect(QPoint(), frameSize()).center());
 
-    FormCreate();
+    setUpStartState();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -162,8 +162,8 @@ void TForm1::CreateControls() {
     for (UnitListBox* list : {ListBox1, ListBox2}) {
         list->SetRowHeight(rowHeight);
         PresetKoreanInput(list);
-        connect(list, &UnitListBox::Click, this, &TForm1::ListBox1Click);
-        connect(list, &UnitListBox::KeySelect, this, &TForm1::ListBox1KeySelect);
+        connect(list, &UnitListBox::Click, this, &MainWindow::convertFromLists);
+        connect(list, &UnitListBox::KeySelect, this, &MainWindow::convertFromListKeys);
     }
     // What a screen reader says for the lists; the fields take their labels' texts.
     ListBox1->setAccessibleName(QStringLiteral("변환 전 단위"));
@@ -200,11 +200,11 @@ void TForm1::CreateControls() {
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BtnExit = MakeButton(Panel3, QStringLiteral("BtnExit"), {280, 8, 73, 28},
                          QStringLiteral("종료(&X)"));
-    connect(BtnExit, &QPushButton::clicked, this, &TForm1::BtnExitClick);
+    connect(BtnExit, &QPushButton::clicked, this, &MainWindow::closeWindow);
     BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
                          QStringLiteral("계산기"));
     BitBtn1->setIcon(CalculatorIcon());
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::MenuCalculatorClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::startCalculator);
 
     Panel4 = MakePanel(ClientArea, "Panel4", {8, 8, 209, 41}, QFrame::Raised);
     Label4 = MakeLabel(Panel4, "Label4", {24, 8, 161, 27}, QStringLiteral("도량형 선택"));
@@ -214,7 +214,7 @@ void TForm1::CreateControls() {
     PnlCategory = MakePanel(ClientArea, "PnlCategory", {8, 56, 209, 377}, QFrame::Sunken);
 }
 
-void TForm1::CreateCategoryButtons() {
+void MainWindow::CreateCategoryButtons() {
     static constexpr int kColumnLeft[] = {8, 72, 136};
     const auto place = [](int index) {  // index = tag - 1
         return QRect(kColumnLeft[index % 3], 8 + 24 * (index / 3), 65, 25);
@@ -223,7 +223,7 @@ void TForm1::CreateCategoryButtons() {
         QPushButton* button = MakeButton(PnlCategory, FromUtf8(category.button),
                                          place(category.id - 1), FromUtf8(category.caption));
         button->setProperty("Tag", category.id);
-        connect(button, &QPushButton::clicked, this, [this, button] { OneOfButtonClick(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { onCategoryButton(button); });
         categoryButtons_[static_cast<std::size_t>(category.id - 1)] = button;
     }
     Button1 = MakeButton(PnlCategory, QStringLiteral("Button1"), place(43),
@@ -236,7 +236,7 @@ void TForm1::CreateCategoryButtons() {
     }
 }
 
-void TForm1::CreateMenu() {
+void MainWindow::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
@@ -253,50 +253,50 @@ void TForm1::CreateMenu() {
 
     F1 = submenu("F1", QStringLiteral("파일(&F)"));
     X1 = item(F1, "X1", QStringLiteral("종료(&X)"));
-    connect(X1, &QAction::triggered, this, &TForm1::BtnExitClick);
+    connect(X1, &QAction::triggered, this, &MainWindow::closeWindow);
 
     N1 = submenu("N1", QStringLiteral("유틸리티"));
     N2 = item(N1, "N2", QStringLiteral("계산기"));
-    connect(N2, &QAction::triggered, this, &TForm1::MenuCalculatorClick);
+    connect(N2, &QAction::triggered, this, &MainWindow::startCalculator);
     MenuViewConstTable = item(N1, "MenuViewConstTable", QStringLiteral("상수 테이블"));
-    connect(MenuViewConstTable, &QAction::triggered, this, &TForm1::MenuViewConstTableClick);
+    connect(MenuViewConstTable, &QAction::triggered, this, &MainWindow::showConstantsTable);
     MenuMagnitude = item(N1, "MenuMagnitude", QStringLiteral("접두어 크기"));
-    connect(MenuMagnitude, &QAction::triggered, this, &TForm1::MenuMagnitudeClick);
+    connect(MenuMagnitude, &QAction::triggered, this, &MainWindow::showPrefixTable);
     // None of these keys is one of Edit1's own editing keys (Ctrl+C there copies the
     // selection), so they work from every control of the window.
     N1->addSeparator();
     MenuSwapUnits = item(N1, "MenuSwapUnits", QStringLiteral("단위 맞바꾸기"));
     MenuSwapUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(MenuSwapUnits, &QAction::triggered, this, &TForm1::MenuSwapUnitsClick);
+    connect(MenuSwapUnits, &QAction::triggered, this, &MainWindow::swapUnits);
     MenuCopyResult = item(N1, "MenuCopyResult", QStringLiteral("결과 복사"));
     MenuCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(MenuCopyResult, &QAction::triggered, this, &TForm1::MenuCopyResultClick);
+    connect(MenuCopyResult, &QAction::triggered, this, &MainWindow::copyResult);
     MenuFindUnit = item(N1, "MenuFindUnit", QStringLiteral("단위 찾기"));
     MenuFindUnit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(MenuFindUnit, &QAction::triggered, this, &TForm1::MenuFindUnitClick);
+    connect(MenuFindUnit, &QAction::triggered, this, &MainWindow::openUnitFinder);
     MenuAllUnits = item(N1, "MenuAllUnits", QStringLiteral("모든 단위로 보기"));
     MenuAllUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(MenuAllUnits, &QAction::triggered, this, &TForm1::MenuAllUnitsClick);
+    connect(MenuAllUnits, &QAction::triggered, this, &MainWindow::openAllUnitsWindow);
     MenuExactValues = item(N1, "MenuExactValues", QStringLiteral("정의값으로 계산"));
     MenuExactValues->setCheckable(true);  // off at start: the table's values
     MenuExactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    connect(MenuExactValues, &QAction::toggled, this, &TForm1::MenuExactValuesClick);
+    connect(MenuExactValues, &QAction::toggled, this, &MainWindow::toggleExactValues);
 
     H1 = submenu("H1", QStringLiteral("도움말(&H)"));
     N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
     // F1 opens the help on Linux desktops; the menu shows it beside the caption.
     N3->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N3, &QAction::triggered, this, &MainWindow::showHelpContents);
     N4 = H1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     N5 = item(H1, "N5", QStringLiteral("이 프로그램은..."));
-    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(N5, &QAction::triggered, this, &MainWindow::showAboutBox);
 
     // The drop-down menus are windows of their own and do not inherit the form's font.
     for (QMenu* menu : {F1, N1, H1}) menu->setFont(font());
 }
 
-void TForm1::SetTabOrders() {
+void MainWindow::SetTabOrders() {
     // Panels in their order (Panel1, Panel2, Panel3, Panel4 has no control,
     // PnlCategory), the controls of each panel in theirs.
     std::vector<QWidget*> chain = {ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1};
@@ -306,14 +306,14 @@ void TForm1::SetTabOrders() {
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-QPushButton* TForm1::CategoryButton(int id) const {
+QPushButton* MainWindow::CategoryButton(int id) const {
     return categoryButtons_.at(static_cast<std::size_t>(id - 1));
 }
 
-int TForm1::RunModal(QDialog& dialog) {
+int MainWindow::RunModal(QDialog& dialog) {
     const int result = dialog.exec();
     activateWindow();
-    FormActivate();
+    resetInputOnActivate();
     // The input reads "1" now: the result beside it must be that of "1", not of the
     // input before the dialog.
     Guarded([this] { ConvertSelection(); });
@@ -322,7 +322,7 @@ int TForm1::RunModal(QDialog& dialog) {
 
 // ---- Handlers --------------------------------------------------------------------
 
-void TForm1::ListBoxInit(const QuantityCategory& category, const QString& caption) {
+void MainWindow::fillUnitLists(const QuantityCategory& category, const QString& caption) {
     ListBox1->clear();
     ListBox2->clear();
     QStringList labels;
@@ -345,7 +345,7 @@ void TForm1::ListBoxInit(const QuantityCategory& category, const QString& captio
 
 // Each row's tooltip says what the unit is by definition and how far the table's
 // factor is from it; the core writes the text.
-void TForm1::SetDefinitionTips(const QuantityCategory& category) {
+void MainWindow::SetDefinitionTips(const QuantityCategory& category) {
     const int count = static_cast<int>(category.entries.size());
     for (int pos = 0; pos < count; ++pos) {
         const QString tip = FromUtf8(UnitTooltip(category.id, pos, decimalSeparator_));
@@ -354,48 +354,48 @@ void TForm1::SetDefinitionTips(const QuantityCategory& category) {
     }
 }
 
-void TForm1::FormCreate() {
+void MainWindow::setUpStartState() {
     Guarded([this] {
         const QuantityCategory& length = Category(1);
-        ListBoxInit(length, CategoryButton(1)->text());
+        fillUnitLists(length, CategoryButton(1)->text());
         CurrentCategory = 1;
         ShowConversion(0, 0);
     });
 }
 
-void TForm1::FormActivate() {
+void MainWindow::resetInputOnActivate() {
     Guarded([this] {
         Edit1->setText(QStringLiteral("1"));
         // The focus is often already in Edit1 (it was there when a dialog opened); select
         // as a move into the field would.
         if (Edit1->hasFocus())
-            Edit1Enter();
+            selectInputOnFocus();
         else
             FocusInput();
     });
 }
 
-void TForm1::Edit1Enter() {
+void MainWindow::selectInputOnFocus() {
     Guarded([this] {
         Edit1->setSelection(0, static_cast<int>(Edit1->text().size()));
     });
 }
 
-void TForm1::Edit1KeyPress(QChar& key) {
+void MainWindow::onInputKeyPress(QChar& key) {
     Guarded([&] {
         if (key != QChar(u'\r')) return;
         Recompute();
-        Edit1Enter();
+        selectInputOnFocus();
         FocusInput();
     });
 }
 
-void TForm1::OneOfButtonClick(QObject* sender) {
+void MainWindow::onCategoryButton(QObject* sender) {
     Guarded([&] {
         const int id = sender->property("Tag").toInt();
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
-        ListBoxInit(category, CategoryButton(id)->text());
+        fillUnitLists(category, CategoryButton(id)->text());
         ShowConversion(0, 0);
         // Of the ratio categories only the last five (magnetic field to absorbed dose)
         // hand the focus to the input; temperature does whenever there is an input.
@@ -404,51 +404,51 @@ void TForm1::OneOfButtonClick(QObject* sender) {
     });
 }
 
-void TForm1::ListBox1Click() {
+void MainWindow::convertFromLists() {
     Guarded([this] { Recompute(); });
 }
 
 // A selection made with the keys converts as a click does but leaves the focus in the
 // list, so the next key moves on from there.
-void TForm1::ListBox1KeySelect() {
+void MainWindow::convertFromListKeys() {
     Guarded([this] { ConvertSelection(); });
 }
 
-void TForm1::BtnExitClick() {
+void MainWindow::closeWindow() {
     Guarded([this] { close(); });
 }
 
-void TForm1::MenuCalculatorClick() {
+void MainWindow::startCalculator() {
     Guarded([this] { LaunchCalculator(this); });
 }
 
 // Each menu command opens its own table; a switch lasts only as long as the dialog.
-void TForm1::MenuViewConstTableClick() {
+void MainWindow::showConstantsTable() {
     Guarded([this] {
-        TFrmConst dialog(TableMode::Constants, this);
+        ReferenceTablesDialog dialog(TableMode::Constants, this);
         RunModal(dialog);
     });
 }
 
-void TForm1::MenuMagnitudeClick() {
+void MainWindow::showPrefixTable() {
     Guarded([this] {
-        TFrmConst dialog(TableMode::Prefixes, this);
+        ReferenceTablesDialog dialog(TableMode::Prefixes, this);
         RunModal(dialog);
     });
 }
 
-void TForm1::N3Click() {
+void MainWindow::showHelpContents() {
     Guarded([this] { ShowHelpContents(this, HelpFile()); });
 }
 
-void TForm1::N5Click() {
+void MainWindow::showAboutBox() {
     Guarded([this] {
-        TAboutBox box(this);
+        AboutBox box(this);
         RunModal(box);
     });
 }
 
-void TForm1::MenuSwapUnitsClick() {
+void MainWindow::swapUnits() {
     Guarded([this] {
         const int source = ListBox1->SelectedPosition();
         ListBox1->setCurrentRow(ListBox2->SelectedPosition());
@@ -457,7 +457,7 @@ void TForm1::MenuSwapUnitsClick() {
     });
 }
 
-void TForm1::MenuCopyResultClick() {
+void MainWindow::copyResult() {
     Guarded([this] {
         const QString text = Edit2->text();
         if (text.isEmpty()) return;
@@ -468,21 +468,21 @@ void TForm1::MenuCopyResultClick() {
     });
 }
 
-void TForm1::MenuFindUnitClick() {
+void MainWindow::openUnitFinder() {
     Guarded([this] {
         if (!findUnit_) {
-            findUnit_ = new TFindUnit(this);
-            connect(findUnit_, &TFindUnit::UnitChosen, this, &TForm1::ShowUnit);
+            findUnit_ = new UnitFinder(this);
+            connect(findUnit_, &UnitFinder::UnitChosen, this, &MainWindow::ShowUnit);
         }
         findUnit_->Open(CurrentCategory);
     });
 }
 
-void TForm1::MenuAllUnitsClick() {
+void MainWindow::openAllUnitsWindow() {
     Guarded([this] {
         if (!allUnits_) {
-            allUnits_ = new TAllUnits(this);
-            connect(this, &TForm1::ConversionStarted, allUnits_, &TAllUnits::Follow);
+            allUnits_ = new AllUnitsWindow(this);
+            connect(this, &MainWindow::ConversionStarted, allUnits_, &AllUnitsWindow::Follow);
             allUnits_->SetValues(ValuesChoice());
         }
         allUnits_->Follow(CurrentCategory, ListBox1->SelectedPosition(), convertedInput_);
@@ -492,7 +492,7 @@ void TForm1::MenuAllUnitsClick() {
     });
 }
 
-void TForm1::MenuExactValuesClick() {
+void MainWindow::toggleExactValues() {
     Guarded([this] {
         const bool definitions = ValuesChoice() == Values::Definitions;
         setWindowTitle(definitions ? kCaption + kDefinitionsMark : kCaption);
@@ -505,11 +505,11 @@ void TForm1::MenuExactValuesClick() {
     });
 }
 
-Values TForm1::ValuesChoice() const {
+Values MainWindow::ValuesChoice() const {
     return MenuExactValues && MenuExactValues->isChecked() ? Values::Definitions : Values::Table;
 }
 
-void TForm1::ShowUnit(int id, int position, bool asTarget) {
+void MainWindow::ShowUnit(int id, int position, bool asTarget) {
     Guarded([&] {
         const QuantityCategory& category = Category(id);
         if (position < 0 || position >= EntryCount(id))
@@ -518,7 +518,7 @@ void TForm1::ShowUnit(int id, int position, bool asTarget) {
             // The button's switch without its conversion: the one below is the only one,
             // so a bad input is reported once.
             CurrentCategory = id;
-            ListBoxInit(category, CategoryButton(id)->text());
+            fillUnitLists(category, CategoryButton(id)->text());
         }
         (asTarget ? ListBox2 : ListBox1)->setCurrentRow(position);
         Recompute();
@@ -527,16 +527,16 @@ void TForm1::ShowUnit(int id, int position, bool asTarget) {
 
 // ---- Steps shared by the handlers ------------------------------------------------
 
-void TForm1::Recompute() {
+void MainWindow::Recompute() {
     ConvertSelection();
     FocusInput();
 }
 
-void TForm1::ConvertSelection() {
+void MainWindow::ConvertSelection() {
     ShowConversion(ListBox1->SelectedPosition(), ListBox2->SelectedPosition());
 }
 
-void TForm1::ShowConversion(int from, int to) {
+void MainWindow::ShowConversion(int from, int to) {
     try {
         Edit2->setText(Converted(from, to));
     } catch (...) {
@@ -547,18 +547,18 @@ void TForm1::ShowConversion(int from, int to) {
     }
 }
 
-void TForm1::FocusInput() {
+void MainWindow::FocusInput() {
     if (Edit1->hasFocus()) return;
     Edit1->setFocus(Qt::OtherFocusReason);
     // In an inactive window the focus only arrives with the window's activation.
     enterPending_ = !Edit1->hasFocus();
 }
 
-std::string TForm1::InputText() const { return Edit1->text().toStdString(); }
+std::string MainWindow::InputText() const { return Edit1->text().toStdString(); }
 
-QString TForm1::Converted(int from, int to) { return ConvertedFrom(from, to, Edit1->text()); }
+QString MainWindow::Converted(int from, int to) { return ConvertedFrom(from, to, Edit1->text()); }
 
-QString TForm1::ConvertedFrom(int from, int to, const QString& input) {
+QString MainWindow::ConvertedFrom(int from, int to, const QString& input) {
     convertedInput_ = input;
     resultCurrent_ = false;
     Edit2->setToolTip(QString());
@@ -571,7 +571,7 @@ QString TForm1::ConvertedFrom(int from, int to, const QString& input) {
     return shown;
 }
 
-QString TForm1::OtherValuesTip(int from, int to, const QString& input, const QString& shown) const {
+QString MainWindow::OtherValuesTip(int from, int to, const QString& input, const QString& shown) const {
     if (shown.isEmpty()) return {};
     const QuantityCategory& category = Category(CurrentCategory);
     const bool definitions = ValuesChoice() == Values::Definitions;
@@ -604,7 +604,7 @@ QString TForm1::OtherValuesTip(int from, int to, const QString& input, const QSt
 
 // ---- Events ----------------------------------------------------------------------
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (auto* button = qobject_cast<QPushButton*>(watched); button && event->type() == QEvent::KeyPress) {
         // Enter presses the focused button, as Space does (Qt only does so in dialogs).
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -619,7 +619,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 QChar carriageReturn(u'\r');
-                Edit1KeyPress(carriageReturn);
+                onInputKeyPress(carriageReturn);
                 return true;
             }
         } else if (event->type() == QEvent::FocusIn) {
@@ -630,20 +630,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
             if (!returning || enterPending_) {
                 enterPending_ = false;
-                Edit1Enter();
+                selectInputOnFocus();
             }
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
     // Once the window is on the screen, as a first activation.
     QTimer::singleShot(0, this, [this] {
         activateWindow();
-        FormActivate();
+        resetInputOnActivate();
     });
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The catalogue: the 43 categories in id order, each pointing at its unit list.
-#include "Unit2.h"
+#include "Catalogue.h"
 
 #include <array>
 #include <string>

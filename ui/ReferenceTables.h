@@ -35,12 +35,12 @@ extern const std::array<TableRow, 35> ConstantTable;
 /// "1 " + prefix part and "1.0" + exponent part.
 extern const std::array<TableRow, 18> PrefixTable;
 
-class TFrmConst : public QDialog {
+class ReferenceTablesDialog : public QDialog {
     Q_OBJECT
 
 public:
     /// The dialog showing the table `mode`.
-    explicit TFrmConst(TableMode mode, QWidget* parent = nullptr);
+    explicit ReferenceTablesDialog(TableMode mode, QWidget* parent = nullptr);
 
     /// The table shown now: the one asked for, or the other after a switch.
     TableMode Mode() const { return mode_; }
@@ -53,11 +53,11 @@ public:
 
 public slots:
     /// Fills the grid, title and switch caption for the table shown now.
-    void FormCreate();
+    void fillTable();
     /// Shows the other table.
-    void BtnTableChangeClick();
+    void switchTable();
     /// Closes the dialog with an accepted result.
-    void BitBtn1Click();
+    void closeDialog();
 
 private:
     void FillRows(const QString& title, const QString& offer, int rows);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The unit finder, TFindUnit: a small window with a text field (FindText) and a list
+// The unit finder, UnitFinder: a small window with a text field (FindText) and a list
 // (FindList) of every unit, in any category, whose names match the typed text.
 //
 // Data flow: each change of FindText (brought to Unicode's compatibility form first,
@@ -25,10 +25,10 @@ class QListWidget;
 
 namespace mervalo {
 
-class TFindUnit : public QDialog {
+class UnitFinder : public QDialog {
     Q_OBJECT
 public:
-    explicit TFindUnit(QWidget* parent = nullptr);
+    explicit UnitFinder(QWidget* parent = nullptr);
 
     QLineEdit* FindText;
     QLabel* FindNote;  ///< shown when the rows are only similar names

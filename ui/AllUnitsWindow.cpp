@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AllUnits.h"
+#include "AllUnitsWindow.h"
 
 #include "Appearance.h"
 #include "CoreText.h"
@@ -7,7 +7,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Tooltip.h"
-#include "Unit2.h"
+#include "Convert.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +42,7 @@ const QString kDefinitionsMark = QStringLiteral(" · 정의값으로 계산");
 
 }  // namespace
 
-TAllUnits::TAllUnits(QWidget* parent)
+AllUnitsWindow::AllUnitsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       decimalSeparator_(SystemDecimalSeparator()) {
     setObjectName(QStringLiteral("AllUnits"));
@@ -80,25 +80,25 @@ TAllUnits::TAllUnits(QWidget* parent)
     resize(480, 460);
 }
 
-void TAllUnits::Follow(int id, int source, const QString& input) {
+void AllUnitsWindow::Follow(int id, int source, const QString& input) {
     category_ = id;
     source_ = source;
     input_ = input;
     if (isVisible()) Refill();
 }
 
-void TAllUnits::SetValues(Values values) {
+void AllUnitsWindow::SetValues(Values values) {
     values_ = values;
     if (isVisible()) Refill();
 }
 
-void TAllUnits::showEvent(QShowEvent* event) {
+void AllUnitsWindow::showEvent(QShowEvent* event) {
     Refill();
     QWidget::showEvent(event);
 }
 
 // Never throws: it runs from the main window's handlers and from Qt's events alike.
-void TAllUnits::Refill() {
+void AllUnitsWindow::Refill() {
     Guarded([this] {
         const QuantityCategory& category = Category(category_);
         const int rows = static_cast<int>(category.entries.size());
@@ -138,7 +138,7 @@ void TAllUnits::Refill() {
     });
 }
 
-QString TAllUnits::SelectedRowsText() const {
+QString AllUnitsWindow::SelectedRowsText() const {
     QList<int> rows;
     for (const QModelIndex& index : AllUnitsGrid->selectionModel()->selectedRows())
         rows << index.row();
@@ -150,14 +150,14 @@ QString TAllUnits::SelectedRowsText() const {
     return text;
 }
 
-void TAllUnits::CopySelectedRows() {
+void AllUnitsWindow::CopySelectedRows() {
     Guarded([this] {
         const QString text = SelectedRowsText();
         if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
     });
 }
 
-bool TAllUnits::eventFilter(QObject* watched, QEvent* event) {
+bool AllUnitsWindow::eventFilter(QObject* watched, QEvent* event) {
     // The table's own copy takes only the current cell; a spreadsheet wants whole rows.
     if (watched == AllUnitsGrid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The About box: product name, version label, credit lines and two memory
-// figures of the machine. FormCreate reads /proc/meminfo through the Qt-free
+// figures of the machine. showMachineMemory reads /proc/meminfo through the Qt-free
 // parser (MemInfo.h) and formats its figures with the locale's separators.
 #pragma once
 
@@ -24,12 +24,12 @@ QString FormatPhysMem(std::optional<std::uint64_t> totalKB, const QLocale& local
 /// Available share as "N %"; "?" when unknown.
 QString FormatFreeRes(std::optional<int> availablePercent);
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
     /// Builds the box and fills the memory figures from this machine.
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     QFrame* Panel1;
     QLabel* ProgramIcon;
@@ -50,9 +50,9 @@ public:
 
 public slots:
     /// Reads /proc/meminfo and shows its figures in the system locale.
-    void FormCreate();
+    void showMachineMemory();
     /// Closes the box with an accepted result.
-    void OKButtonClick();
+    void closeBox();
 };
 
 }  // namespace mervalo

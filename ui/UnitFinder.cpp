@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FindUnit.h"
+#include "UnitFinder.h"
 
 #include "Appearance.h"
 #include "CoreText.h"
@@ -22,7 +22,7 @@ bool IsEnter(const QKeyEvent* key) {
 
 }  // namespace
 
-TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
+UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FindUnit"));
     setWindowTitle(QStringLiteral("단위 찾기"));
     setFont(KoreanFont(GulimFamilies(), 13));
@@ -35,7 +35,7 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
     FindText->setAttribute(Qt::WA_InputMethodEnabled, true);
     FindText->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     FindText->installEventFilter(this);
-    connect(FindText, &QLineEdit::textChanged, this, &TFindUnit::FindTextChange);
+    connect(FindText, &QLineEdit::textChanged, this, &UnitFinder::FindTextChange);
 
     // Above the list, visible only while its rows are suggestions rather than matches.
     FindNote = new QLabel(this);
@@ -63,12 +63,12 @@ TFindUnit::TFindUnit(QWidget* parent) : QDialog(parent) {
     resize(320, 340);
 }
 
-QString TFindUnit::RowText(const UnitHit& hit) {
+QString UnitFinder::RowText(const UnitHit& hit) {
     const UnitEntry& entry = hit.category->entries[static_cast<std::size_t>(hit.position)];
     return FromUtf8(entry.label) + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
 }
 
-void TFindUnit::Open(int currentCategory) {
+void UnitFinder::Open(int currentCategory) {
     currentCategory_ = currentCategory;
     FindText->clear();
     FindTextChange();
@@ -78,7 +78,7 @@ void TFindUnit::Open(int currentCategory) {
     FindText->setFocus(Qt::OtherFocusReason);
 }
 
-void TFindUnit::FindTextChange() {
+void UnitFinder::FindTextChange() {
     Guarded([this] {
         const std::string query =
             FindText->text().normalized(QString::NormalizationForm_KC).toStdString();
@@ -99,7 +99,7 @@ void TFindUnit::FindTextChange() {
     });
 }
 
-void TFindUnit::Take(bool asTarget) {
+void UnitFinder::Take(bool asTarget) {
     Guarded([this, asTarget] {
         const int row = FindList->currentRow();
         if (row < 0 || static_cast<std::size_t>(row) >= hits_.size()) return;
@@ -111,7 +111,7 @@ void TFindUnit::Take(bool asTarget) {
     });
 }
 
-bool TFindUnit::eventFilter(QObject* watched, QEvent* event) {
+bool UnitFinder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || (watched != FindText && watched != FindList))
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The all-units window, TAllUnits: beside the main window, a table (AllUnitsGrid) of
+// The all-units window, AllUnitsWindow: beside the main window, a table (AllUnitsGrid) of
 // every unit of the current category and the current input converted from the source
 // unit to it, exactly as the result field would show it, and in a third column the
 // same by the definitions.
@@ -16,17 +16,17 @@
 
 #include <string>
 
-#include "Unit2.h"
+#include "Convert.h"
 
 class QLabel;
 class QTableWidget;
 
 namespace mervalo {
 
-class TAllUnits : public QWidget {
+class AllUnitsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TAllUnits(QWidget* parent = nullptr);
+    explicit AllUnitsWindow(QWidget* parent = nullptr);
 
     QLabel* AllUnitsHeading;
     QTableWidget* AllUnitsGrid;

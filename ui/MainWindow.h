@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main window, TForm1: 43 category buttons on the left, the category heading,
+// The main window, MainWindow: 43 category buttons on the left, the category heading,
 // the input field Edit1 and result field Edit2, and two unit lists (ListBox1 = the
 // unit converted from, ListBox2 = the unit converted to).
 //
@@ -15,11 +15,11 @@
 // and reaches the application's error report.
 //
 // Activation: Qt's activation event also fires when the user comes back from another
-// program, so the window runs FormActivate itself: once after it is first shown, and
+// program, so the window runs resetInputOnActivate itself: once after it is first shown, and
 // after each of its own modal dialogs, which must be run through RunModal().
 #pragma once
 
-#include "Unit2.h"
+#include "Convert.h"
 
 #include <QMainWindow>
 
@@ -36,12 +36,12 @@ class QPushButton;
 
 namespace mervalo {
 class ResultEdit;
-class TAllUnits;
-class TFindUnit;
+class AllUnitsWindow;
+class UnitFinder;
 class UnitListBox;
 }  // namespace mervalo
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     /// Size of the client area (below the menu bar) in pixels.
@@ -50,11 +50,11 @@ public:
     /// Number of buttons on PnlCategory: the 43 categories and two spares.
     static constexpr int kButtonCount = 45;
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     /// Runs one of this window's own modal dialogs (created with this window as
-    /// parent) and, when it closes, re-activates the window and runs FormActivate,
+    /// parent) and, when it closes, re-activates the window and runs resetInputOnActivate,
     /// so the input field reads "1" again with the focus, then converts that "1" with
     /// the selected units. Returns exec()'s result.
     int RunModal(QDialog& dialog);
@@ -113,40 +113,40 @@ public:
     mervalo::Values ValuesChoice() const;
 
     /// The finder and the all-units window, or nullptr until first opened.
-    mervalo::TFindUnit* FindUnitWindow() const { return findUnit_; }
-    mervalo::TAllUnits* AllUnitsWindow() const { return allUnits_; }
+    mervalo::UnitFinder* unitFinder() const { return findUnit_; }
+    mervalo::AllUnitsWindow* allUnitsWindow() const { return allUnits_; }
 
 public slots:
     // Handlers.
     /// Fills both lists with every unit of `category`, selects the first in each and
     /// shows `caption` as the heading.
-    void ListBoxInit(const mervalo::QuantityCategory& category, const QString& caption);
-    void FormCreate();
-    void FormActivate();
-    void Edit1Enter();
-    void Edit1KeyPress(QChar& key);
-    void OneOfButtonClick(QObject* sender);
-    void ListBox1Click();
-    // A selection moved by keys in either list: ListBox1Click without the focus step.
-    void ListBox1KeySelect();
-    void BtnExitClick();
+    void fillUnitLists(const mervalo::QuantityCategory& category, const QString& caption);
+    void setUpStartState();
+    void resetInputOnActivate();
+    void selectInputOnFocus();
+    void onInputKeyPress(QChar& key);
+    void onCategoryButton(QObject* sender);
+    void convertFromLists();
+    // A selection moved by keys in either list: convertFromLists without the focus step.
+    void convertFromListKeys();
+    void closeWindow();
 
     // Handlers of the utility and help menus: calculator, reference tables, help
     // contents and the About box.
-    void MenuCalculatorClick();
-    void MenuViewConstTableClick();
-    void MenuMagnitudeClick();
-    void N3Click();
-    void N5Click();
+    void startCalculator();
+    void showConstantsTable();
+    void showPrefixTable();
+    void showHelpContents();
+    void showAboutBox();
 
     // Handlers of the four actions after the utility menu's separator.
-    void MenuSwapUnitsClick();
-    void MenuCopyResultClick();
-    void MenuFindUnitClick();
-    void MenuAllUnitsClick();
+    void swapUnits();
+    void copyResult();
+    void openUnitFinder();
+    void openAllUnitsWindow();
     // MenuExactValues switched: shows the choice and converts the last input again, in
     // this window and the all-units window.
-    void MenuExactValuesClick();
+    void toggleExactValues();
 
     /// Shows unit `position` of category `id` in the source list (or, with `asTarget`,
     /// the target list) and converts as a list click would. A category other than the
@@ -170,14 +170,14 @@ private:
     void SetTabOrders();
     // Tooltips with each unit's definition on every row of both lists.
     void SetDefinitionTips(const mervalo::QuantityCategory& category);
-    // The steps of ListBox1Click, unguarded so Edit1KeyPress can share them.
+    // The steps of convertFromLists, unguarded so onInputKeyPress can share them.
     void Recompute();
     // Recompute's conversion of the two selections, without the focus step.
     void ConvertSelection();
     // Writes the conversion between two positions into Edit2; a failure empties Edit2
     // and is rethrown for the handler's guard to report.
     void ShowConversion(int from, int to);
-    // Gives Edit1 the focus; Edit1Enter runs as the focus arrives.
+    // Gives Edit1 the focus; selectInputOnFocus runs as the focus arrives.
     void FocusInput();
     std::string InputText() const;
     // The current category's conversion of the input between two positions, through
@@ -191,8 +191,8 @@ private:
 
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
     // Built when first opened, so start-up pays nothing for them.
-    mervalo::TFindUnit* findUnit_ = nullptr;
-    mervalo::TAllUnits* allUnits_ = nullptr;
+    mervalo::UnitFinder* findUnit_ = nullptr;
+    mervalo::AllUnitsWindow* allUnits_ = nullptr;
     // The input of the latest conversion: what the all-units window shows when opened.
     QString convertedInput_;
     // Edit2 shows the result of convertedInput_ (the latest conversion completed).

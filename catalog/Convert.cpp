@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Definitions.h"
 #include "Convert.h"
+#include "Definitions.h"
 
 namespace mervalo {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ExactValue.h"
 #include "Convert.h"
+#include "ExactValue.h"
 
 namespace mervalo {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "Digits.h"
 #include "Convert.h"
+#include "Digits.h"
 
 namespace mervalo {
 

@@ -14,10 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Convert.h"
 #include "Definitions.h"
 #include "Notes.h"
 #include "Options.h"
-#include "Convert.h"
 #include "UnitMatch.h"
 
 #ifndef MERVALO_VERSION

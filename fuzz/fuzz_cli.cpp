@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "Cli.h"
+#include "Convert.h"
 #include "FuzzCheck.h"
 #include "Options.h"
 #include "TakeNotes.h"
-#include "Convert.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
 

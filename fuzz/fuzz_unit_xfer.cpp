@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
 #include "Convert.h"
+#include "FuzzCheck.h"
 
 using namespace mervalo;
 using namespace mervalo::fuzz;

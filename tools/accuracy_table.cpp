@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Definitions.h"
 #include "Convert.h"
+#include "Definitions.h"
 
 using namespace mervalo;
 

@@ -2,12 +2,12 @@
 #include "AllUnitsWindow.h"
 
 #include "Appearance.h"
+#include "Convert.h"
 #include "CoreText.h"
 #include "Definitions.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Tooltip.h"
-#include "Convert.h"
 
 #include <QApplication>
 #include <QClipboard>

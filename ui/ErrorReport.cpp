@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReport.h"
 
-#include "CoreText.h"
 #include "Convert.h"
+#include "CoreText.h"
 
 #include <QMessageBox>
 

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindow.h"
 
+#include "AboutBox.h"
 #include "AllUnitsWindow.h"
 #include "Appearance.h"
 #include "Calculator.h"
-#include "ReferenceTables.h"
 #include "Controls.h"
 #include "CoreText.h"
 #include "Definitions.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
 #include "Fonts.h"
 #include "Help.h"
 #include "HelpFile.h"
 #include "ProgramIcon.h"
+#include "ReferenceTables.h"
 #include "Tooltip.h"
-#include "AboutBox.h"
+#include "UnitFinder.h"
 
 #include <QApplication>
 #include <QClipboard>

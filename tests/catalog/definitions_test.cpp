@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Definitions.h"
 #include "Convert.h"
+#include "Definitions.h"
 
 using namespace mervalo;
 

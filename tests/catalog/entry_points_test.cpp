@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "Convert.h"
 #include "Definitions.h"
 #include "Digits.h"
 #include "NumberText.h"
-#include "Convert.h"
 
 using namespace mervalo;
 

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Definitions.h"
 #include "Convert.h"
+#include "Definitions.h"
 
 using namespace mervalo;
 

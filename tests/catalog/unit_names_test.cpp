@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PairReadings.h"
 #include "Convert.h"
+#include "PairReadings.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
 

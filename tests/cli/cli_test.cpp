@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
-#include "TakeNotes.h"
 #include "Convert.h"
+#include "TakeNotes.h"
 
 namespace {
 

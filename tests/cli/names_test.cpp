@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
-#include "TakeNotes.h"
 #include "Convert.h"
+#include "TakeNotes.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
 

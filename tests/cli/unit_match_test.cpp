@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "OneReading.h"
 #include "Convert.h"
+#include "OneReading.h"
 #include "UnitMatch.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // Korean for the controls every conversion goes through, the announcement of a new
 // result, and the unit lists worked from the keyboard (keys go to whatever widget has
 // the focus, as a person's keystrokes do).
-#include "ReferenceTables.h"
+#include "AboutBox.h"
 #include "Controls.h"
 #include "ErrorReport.h"
-#include "StartedForm.h"
 #include "MainWindow.h"
-#include "AboutBox.h"
+#include "ReferenceTables.h"
+#include "StartedForm.h"
 
 #include <QAccessible>
 #include <QLabel>

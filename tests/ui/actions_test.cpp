@@ -6,9 +6,9 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
-#include "StartedForm.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
+#include "UnitFinder.h"
 
 #include <QAction>
 #include <QClipboard>

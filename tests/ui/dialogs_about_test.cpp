@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "AboutBox.h"
 #include "Fonts.h"
 #include "MemInfo.h"
 #include "ProgramIcon.h"
-#include "AboutBox.h"
 
 using namespace mervalo;
 

@@ -13,9 +13,9 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include "Convert.h"
 #include "Definitions.h"
 #include "Help.h"
-#include "Convert.h"
 
 using namespace mervalo;
 

@@ -17,14 +17,14 @@
 #include <functional>
 #include <memory>
 
+#include "AboutBox.h"
 #include "Calculator.h"
 #include "Controls.h"
-#include "ReferenceTables.h"
 #include "ErrorReport.h"
 #include "Help.h"
 #include "HelpFile.h"
 #include "MainWindow.h"
-#include "AboutBox.h"
+#include "ReferenceTables.h"
 
 using namespace mervalo;
 

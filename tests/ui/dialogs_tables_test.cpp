@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "ReferenceTables.h"
 #include "Fonts.h"
+#include "ReferenceTables.h"
 
 using namespace mervalo;
 

@@ -5,13 +5,13 @@
 // column of the definitions' results, and tooltips that wrap.
 #include "AllUnitsWindow.h"
 #include "Controls.h"
-#include "Definitions.h"
 #include "CoreText.h"
+#include "Definitions.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
+#include "MainWindow.h"
 #include "StartedForm.h"
 #include "Tooltip.h"
-#include "MainWindow.h"
+#include "UnitFinder.h"
 
 #include <QAction>
 #include <QHelpEvent>

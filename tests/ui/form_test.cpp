@@ -4,8 +4,8 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
-#include "StartedForm.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -7,9 +7,9 @@
 #include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
-#include "StartedForm.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
+#include "UnitFinder.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

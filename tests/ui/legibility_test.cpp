@@ -3,18 +3,18 @@
 // dark one, measured on the rendered pixels (a style sheet or a hard-coded colour
 // would defeat a check of palette roles), including a switch of the desktop's palette
 // while the windows are open. Under the light palette the window keeps its black text.
+#include "AboutBox.h"
 #include "AllUnitsWindow.h"
 #include "Appearance.h"
 #include "Calculator.h"
-#include "ReferenceTables.h"
 #include "Controls.h"
 #include "DarkScheme.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
 #include "Help.h"
 #include "Legibility.h"
 #include "MainWindow.h"
-#include "AboutBox.h"
+#include "ReferenceTables.h"
+#include "UnitFinder.h"
 
 #include <QHeaderView>
 #include <QMenuBar>

@@ -2,9 +2,9 @@
 // No text clipped: every label's and button's text, measured with its font's metrics,
 // fits inside its widget. ctest runs this at QT_SCALE_FACTOR 1.25, 1.5 and 2 as well
 // as at 1, where fractional font sizes round differently.
-#include "ReferenceTables.h"
-#include "MainWindow.h"
 #include "AboutBox.h"
+#include "MainWindow.h"
+#include "ReferenceTables.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -22,10 +22,11 @@
 // can be replayed. scripts/gui-soak.sh draws a new seed for each run.
 #include "AllUnitsWindow.h"
 #include "Controls.h"
+#include "CoreText.h"
 #include "ErrorReport.h"
-#include "UnitFinder.h"
-#include "NumberText.h"
 #include "MainWindow.h"
+#include "NumberText.h"
+#include "UnitFinder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -54,10 +55,6 @@
 using namespace mervalo;
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Resident memory of this process in kB (VmRSS), or -1 where /proc is missing.
 long ResidentKB() {

@@ -169,11 +169,19 @@ std::uint64_t BitsFrom(const Big& a, int s) {  // (a >> s), known to fit in 64 b
     return r ? (lo >> r) | (hi << (64 - r)) : lo;
 }
 
+// x × 2^e with one rounding, as ldexp gives it; the x87 instruction keeps a one-shot
+// mervalo-cli from loading the maths library for this one call.
+long double ScaleByPowerOfTwo(long double x, int e) {
+    long double r;
+    asm("fscale" : "=t"(r) : "0"(x), "u"(static_cast<long double>(e)));
+    return r;
+}
+
 long double Approximate(const Big& a) {
     if (a.n == 0) return 0.0L;
     const int len = (a.n - 1) * 64 + 64 - std::countl_zero(a.w[a.n - 1]);
     const std::uint64_t top = len >= 64 ? BitsFrom(a, len - 64) : a.w[0];
-    return std::ldexp(static_cast<long double>(top), len >= 64 ? len - 64 : 0);
+    return ScaleByPowerOfTwo(static_cast<long double>(top), len >= 64 ? len - 64 : 0);
 }
 
 Rest Classify(bool halfBit, bool below) {
@@ -226,7 +234,7 @@ Quotient ScaleDown(Binary b, int k) {
     MulPow5(den, k);
     // The estimate from long double is off by at most a few units; fix it exactly.
     const long double ratio =
-        std::ldexp(static_cast<long double>(b.m), t) / Approximate(den);
+        ScaleByPowerOfTwo(static_cast<long double>(b.m), t) / Approximate(den);
     Big num;
     Set(num, b.m);
     if (t >= 0)

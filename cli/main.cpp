@@ -10,7 +10,9 @@
 #include "Cli.h"
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    // Only the decimal separator comes from the locale: loading every category costs a
+    // one-shot conversion a few dozen system calls.
+    std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
     const std::string decimalSep = point && *point ? point : ".";
 

@@ -5,6 +5,7 @@
 // denormals and the largest exponents included, converts exactly.
 #include "Extended.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -329,6 +330,11 @@ public:
         Trim();
         return static_cast<std::uint32_t>(rem);
     }
+    void ShiftRight1() {
+        for (std::size_t i = 0; i < w.size(); ++i)
+            w[i] = (w[i] >> 1) | (i + 1 < w.size() ? w[i + 1] << 31 : 0);
+        Trim();
+    }
     friend int Compare(const Big& a, const Big& b) {
         if (a.w.size() != b.w.size()) return a.w.size() < b.w.size() ? -1 : 1;
         for (std::size_t i = a.w.size(); i-- > 0;)
@@ -352,6 +358,25 @@ Big FromWord(std::uint64_t v) {
     if (v) b.w.push_back(static_cast<std::uint32_t>(v));
     if (v >> 32) b.w.push_back(static_cast<std::uint32_t>(v >> 32));
     return b;
+}
+
+// floor(num / den) for den != 0, one quotient bit per step (only short quotients are
+// asked for); num is left holding the remainder.
+Big Divide(Big& num, Big den) {
+    Big q;
+    const int bits = num.BitLength() - den.BitLength();
+    if (bits < 0) return q;
+    den.ShiftLeft(bits);
+    q.w.assign(static_cast<std::size_t>(bits / 32 + 1), 0);
+    for (int i = bits; i >= 0; --i) {
+        if (Compare(num, den) >= 0) {
+            num.Subtract(den);
+            q.w[static_cast<std::size_t>(i / 32)] |= std::uint32_t{1} << (i % 32);
+        }
+        den.ShiftRight1();
+    }
+    q.Trim();
+    return q;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -517,9 +542,23 @@ ExactDigits Expand(Extended x, std::size_t wanted) {
     Big whole;
     Big frac;
     int fracBits = 0;  // frac / 2^fracBits
+    int dropped = 0;  // decimal places divided off a large integer part
+    bool droppedNonzero = false;
     if (u.e >= 0) {
         whole = FromWord(u.m);
         whole.ShiftLeft(u.e);
+        // Only the leading digits are wanted: divide the rest off in one go rather than
+        // converting thousands of digits.
+        const int digits = static_cast<int>((64 + u.e) * 0.30103);
+        if (digits > static_cast<int>(wanted) + 40) {
+            dropped = digits - static_cast<int>(wanted) - 20;
+            Big den = FromWord(1);
+            den.MulPow5(dropped);
+            den.ShiftLeft(dropped);
+            Big quotient = Divide(whole, den);
+            droppedNonzero = !whole.IsZero();
+            whole = quotient;
+        }
     } else {
         fracBits = -u.e;
         whole = FromWord(fracBits >= 64 ? 0 : u.m >> fracBits);
@@ -535,7 +574,8 @@ ExactDigits Expand(Extended x, std::size_t wanted) {
     }
     while (!intDigits.empty() && intDigits.back() == '0') intDigits.pop_back();
     out.digits.assign(intDigits.rbegin(), intDigits.rend());
-    out.point = static_cast<int>(out.digits.size());
+    out.point = static_cast<int>(out.digits.size()) + dropped;
+    out.tail = droppedNonzero;
     // Fraction part, nine digits at a time: frac x 10^9 / 2^fracBits.
     const std::size_t limbs = static_cast<std::size_t>(fracBits / 32);
     const int r = fracBits % 32;
@@ -689,17 +729,36 @@ Rounded Shortest(Extended v) {
         FromChars(text.data(), text.data() + text.size(), back);
         return Extended::Order(back, mag) == 0;  // pseudo-denormals read back canonical
     };
+    // Reading back is exact but slow far from 1; most lengths miss by orders of
+    // magnitude, which a double estimate of the distance shows safely. Half the gap
+    // to the upper neighbour relative to v is 1/(2m) for the stored significand m.
+    const double halfGap = 0.5 / static_cast<double>(mag.Significand()) * (1 + 1e-9);
+    const auto value17 = [&](std::size_t from) {  // 0.d(from+1)d(from+2)... to 17 places
+        double x = 0, scale = 0.1;
+        for (std::size_t k = from; k < from + 17 && k < e.digits.size(); ++k, scale /= 10)
+            x += (e.digits[k] - '0') * scale;
+        return x;
+    };
+    const double leadUpper = value17(0) + 1e-16;
+    const auto farOff = [&](double distance, std::size_t n) {  // distance in last-digit units
+        const double lower = (distance - 1e-15) * std::pow(10.0, -static_cast<double>(n)) / leadUpper;
+        return lower > halfGap;
+    };
     for (std::size_t n = 1; n < 30; ++n) {
         const Neighbours nb = Around(e, n);
+        const double below = value17(n);  // v minus the first n digits, in units of the last
+        const double nearestDistance = nb.roundUp ? 1 - below : below;
         const std::string& nearest = nb.roundUp ? nb.up : nb.down;
         const int nearestPoint = nb.roundUp ? nb.upPoint : nb.downPoint;
-        if (nb.exact || readsBack(nearest, nearestPoint))
+        if (nb.exact) return {WithoutTrailingZeros(nearest), nearestPoint};
+        if (!farOff(nearestDistance, n) && readsBack(nearest, nearestPoint))
             return {WithoutTrailingZeros(nearest), nearestPoint};
         // The rounding interval is narrower below a power of two, so the other
         // neighbour may read back when the nearest does not.
         const std::string& other = nb.roundUp ? nb.down : nb.up;
         const int otherPoint = nb.roundUp ? nb.downPoint : nb.upPoint;
-        if (readsBack(other, otherPoint)) return {WithoutTrailingZeros(other), otherPoint};
+        if (!farOff(1 - nearestDistance, n) && readsBack(other, otherPoint))
+            return {WithoutTrailingZeros(other), otherPoint};
     }
     return {WithoutTrailingZeros(e.digits), e.point};  // not reached: 21 digits suffice
 }

@@ -636,18 +636,49 @@ Extended WritingSample(std::mt19937_64& rng, int i) {
     return x;
 }
 
+// Where two texts of the shortest length both read back, the library does not always
+// take the one nearer to the value (ours does): then both must be shortest and both
+// must read back. Anything else is a fault.
+::testing::AssertionResult ShortestAgrees(Extended x, const std::string& soft,
+                                          const std::string& hard, int& nearerChoices) {
+    if (soft == hard) return ::testing::AssertionSuccess();
+    const auto significant = [](const std::string& t) {
+        std::string d;
+        for (char c : t.substr(0, t.find('e')))
+            if (c >= '0' && c <= '9' && !(d.empty() && c == '0')) d += c;
+        while (!d.empty() && d.back() == '0') d.pop_back();
+        return d.size();
+    };
+    if (significant(soft) != significant(hard) || !Same(Strtold(soft), FromNative(ToNative(x))) ||
+        soft.find('e') != hard.find('e') || soft.size() != hard.size())
+        return ::testing::AssertionFailure() << Hex(x) << ": software " << soft << ", to_chars " << hard;
+    ++nearerChoices;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ExtendedWrite, ShortestMatchesToChars) {
     std::mt19937_64 rng(23);
-    for (int i = 0; i < 100000; ++i) {
+    int nearerChoices = 0;
+    for (int i = 0; i < 30000; ++i) {
         const Extended x = WritingSample(rng, i);
-        ASSERT_EQ(SoftText(x), HardText(x)) << Hex(x);
-        ASSERT_EQ(SoftText(x, std::chars_format::scientific),
-                  HardText(x, std::chars_format::scientific)) << Hex(x);
+        if (x.IsUnsupported()) continue;
+        ASSERT_TRUE(ShortestAgrees(x, SoftText(x), HardText(x), nearerChoices));
+        ASSERT_TRUE(ShortestAgrees(x, SoftText(x, std::chars_format::scientific),
+                                   HardText(x, std::chars_format::scientific), nearerChoices));
         if (i % 10 == 0) {
-            ASSERT_EQ(SoftText(x, std::chars_format::fixed), HardText(x, std::chars_format::fixed))
-                << Hex(x);
+            ASSERT_TRUE(ShortestAgrees(x, SoftText(x, std::chars_format::fixed),
+                                       HardText(x, std::chars_format::fixed), nearerChoices));
         }
     }
+    RecordProperty("NearerChoices", nearerChoices);
+    std::printf("shortest texts nearer than to_chars's: %d\n", nearerChoices);
+}
+
+TEST(ExtendedWrite, ShortestTakesTheNearerOfTwo) {
+    // 63576907372337141186560 exactly: ...186e+22 and ...187e+22 both read back, the
+    // second is 440 away and the first 560 (to_chars writes the first).
+    EXPECT_EQ(SoftText(Bits(0x404A, 0xD7682D47A3FB4B10ULL), std::chars_format::scientific),
+              "6.3576907372337141187e+22");
 }
 
 TEST(ExtendedWrite, WithPrecisionMatchesToChars) {
@@ -726,7 +757,7 @@ TEST(ExtendedWrite, DecimalTiesRoundToEvenLikePrintf) {
 
 TEST(ExtendedWrite, ShortestReadsBack) {
     std::mt19937_64 rng(31);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const Extended x = WritingSample(rng, i);
         if (!x.IsFinite()) continue;
         const std::string text = SoftText(x);

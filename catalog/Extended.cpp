@@ -330,6 +330,10 @@ public:
         Trim();
         return static_cast<std::uint32_t>(rem);
     }
+    std::uint64_t Bit(int i) const {
+        const std::size_t word = static_cast<std::size_t>(i / 32);
+        return word < w.size() ? (w[word] >> (i % 32)) & 1 : 0;
+    }
     void ShiftRight1() {
         for (std::size_t i = 0; i < w.size(); ++i)
             w[i] = (w[i] >> 1) | (i + 1 < w.size() ? w[i + 1] << 31 : 0);
@@ -428,12 +432,25 @@ Extended FromDecimal(bool negative, const std::string& digits, long long power) 
         for (int k = 0; k < 9; ++k, ++i) chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
         num.MulAdd(1000000000u, chunk);
     }
-    Big den = FromWord(1);
     const int p = static_cast<int>(power);
-    if (p >= 0)
+    if (p >= 0) {
+        // A whole number: its leading 66 bits and whether anything is set below them.
         num.MulPow5(p);
-    else
-        den.MulPow5(-p);
+        const int length = num.BitLength();
+        const int below = length > 66 ? length - 66 : 0;
+        std::uint64_t qhi = 0, qlo = 0;
+        for (int bit = length - 1; bit >= below; --bit) {
+            qhi = (qhi << 1) | (qlo >> 63);
+            qlo = (qlo << 1) | num.Bit(bit);
+        }
+        bool sticky = false;
+        const int wholeWords = below / 32;
+        for (int k = 0; k < wholeWords && !sticky; ++k) sticky = num.w[static_cast<std::size_t>(k)] != 0;
+        for (int bit = wholeWords * 32; bit < below && !sticky; ++bit) sticky = num.Bit(bit) != 0;
+        return Extended::RoundPack(negative, p + below, {qhi, qlo}, sticky);
+    }
+    Big den = FromWord(1);
+    den.MulPow5(-p);
     // value = num / den x 2^p. Scale so den <= num < 2 den, then 65 more quotient bits.
     int s = den.BitLength() - num.BitLength();
     if (s >= 0)

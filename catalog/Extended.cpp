@@ -631,8 +631,7 @@ ExactDigits Expand(Extended x, std::size_t wanted) {
     return out;
 }
 
-// `e` rounded to `n` significant digits, ties to even. `n` may be 0 or below (rounding
-// at a place above the first digit). The digits come without trailing zeros, "" for 0.
+// Digits (without trailing zeros, "" for zero) of 0.digits x 10^point.
 struct Rounded {
     std::string digits;
     int point;
@@ -674,6 +673,8 @@ std::string WithoutTrailingZeros(std::string d) {
     return d;
 }
 
+// `e` rounded to `n` significant digits, ties to even. `n` may be 0 or below (rounding
+// at a place above the first digit).
 Rounded RoundDigits(const ExactDigits& e, long long n) {
     if (n < 0) return {"", 0};
     if (n == 0) {

@@ -5,7 +5,6 @@
 // denormals and the largest exponents included, converts exactly.
 #include "Extended.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -739,7 +738,7 @@ const char* NonFinite(Extended v) {
 // The shortest digits that read back to v (finite, nonzero): of those, the nearest.
 Rounded Shortest(Extended v) {
     const Extended mag = v.Negative() ? -v : v;
-    const ExactDigits e = Expand(mag, 32);
+    const ExactDigits e = Expand(mag, 40);
     const auto readsBack = [&](const std::string& digits, int point) {
         const std::string text =
             digits + "e" + std::to_string(point - static_cast<int>(digits.size()));
@@ -747,35 +746,64 @@ Rounded Shortest(Extended v) {
         FromChars(text.data(), text.data() + text.size(), back);
         return Extended::Order(back, mag) == 0;  // pseudo-denormals read back canonical
     };
-    // Reading back is exact but slow far from 1; most lengths miss by orders of
-    // magnitude, which a double estimate of the distance shows safely. Half the gap
-    // to the upper neighbour relative to v is 1/(2m) for the stored significand m.
-    const double halfGap = 0.5 / static_cast<double>(mag.Significand()) * (1 + 1e-9);
-    const auto value17 = [&](std::size_t from) {  // 0.d(from+1)d(from+2)... to 17 places
-        double x = 0, scale = 0.1;
-        for (std::size_t k = from; k < from + 17 && k < e.digits.size(); ++k, scale /= 10)
-            x += (e.digits[k] - '0') * scale;
-        return x;
+    // Reading back is exact but slow; a double estimate of a candidate's distance from
+    // v decides every case that is not within a hair of the edge of v's rounding
+    // interval. Half the gap to the neighbours, relative to v, is 1/(2m) for the stored
+    // significand m, and 1/(4m) below a power of two.
+    const std::uint64_t m = mag.Significand();
+    const bool narrowBelow = m == Extended::kIntegerBit && mag.BiasedExponent() > 1;
+    const double halfGapUpper = 0.5 / static_cast<double>(m) * (1 + 1e-9);
+    const double halfGapLower = (narrowBelow ? 0.25 : 0.5) / static_cast<double>(m) * (1 - 1e-9);
+    static constexpr double kTenTo[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                        1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22, 1e-23,
+                                        1e-24, 1e-25, 1e-26, 1e-27, 1e-28, 1e-29};
+    // 0.d(from+1)d(from+2)... to 17 places, and how far below the true value it may be;
+    // the 17 digits slide along as a whole number, one digit in and one out per length.
+    std::uint64_t window = 0;
+    std::size_t windowAt = 0;
+    for (std::size_t k = 0; k < 17; ++k)
+        window = window * 10 + (k < e.digits.size() ? static_cast<std::uint64_t>(e.digits[k] - '0') : 0);
+    const auto digitsFrom = [&](std::size_t from, double& error) {
+        for (; windowAt < from; ++windowAt) {
+            const std::size_t in = windowAt + 17;
+            window = window % 10000000000000000ULL * 10 +
+                     (in < e.digits.size() ? static_cast<std::uint64_t>(e.digits[in] - '0') : 0);
+        }
+        const std::size_t available = e.digits.size() > from ? e.digits.size() - from : 0;
+        const std::size_t j = available < 17 ? available : 17;
+        error = (from + j < e.digits.size() || e.tail ? kTenTo[j] : 0) + 1e-15;
+        return static_cast<double>(window) * 1e-17;
     };
-    const double leadUpper = value17(0) + 1e-16;
-    const auto farOff = [&](double distance, std::size_t n) {  // distance in last-digit units
-        const double lower = (distance - 1e-15) * std::pow(10.0, -static_cast<double>(n)) / leadUpper;
-        return lower > halfGap;
+    double leadError;
+    const double lead = digitsFrom(0, leadError);
+    // Distances are in units of the candidate's last digit, each known within `error`.
+    const auto relative = [&](double distance, std::size_t n) { return distance * kTenTo[n]; };
+    const auto farOff = [&](double distance, double error, std::size_t n) {
+        return relative(distance - error, n) / (lead + leadError) > halfGapUpper;
+    };
+    const auto surelyIn = [&](double distance, double error, std::size_t n) {
+        return relative(distance + error, n) / lead < halfGapLower;
     };
     for (std::size_t n = 1; n < 30; ++n) {
+        double error;
+        const double below = digitsFrom(n, error);  // v minus the first n digits
+        // Most lengths are far too short either way: skip them before any string work.
+        if (farOff(below < 0.5 ? below : 1 - below, error, n) &&
+            farOff(below < 0.5 ? 1 - below : below, error, n) && below > error)
+            continue;
         const Neighbours nb = Around(e, n);
-        const double below = value17(n);  // v minus the first n digits, in units of the last
         const double nearestDistance = nb.roundUp ? 1 - below : below;
         const std::string& nearest = nb.roundUp ? nb.up : nb.down;
         const int nearestPoint = nb.roundUp ? nb.upPoint : nb.downPoint;
-        if (nb.exact) return {WithoutTrailingZeros(nearest), nearestPoint};
-        if (!farOff(nearestDistance, n) && readsBack(nearest, nearestPoint))
+        if (nb.exact || surelyIn(nearestDistance, error, n) ||
+            (!farOff(nearestDistance, error, n) && readsBack(nearest, nearestPoint)))
             return {WithoutTrailingZeros(nearest), nearestPoint};
         // The rounding interval is narrower below a power of two, so the other
         // neighbour may read back when the nearest does not.
         const std::string& other = nb.roundUp ? nb.down : nb.up;
         const int otherPoint = nb.roundUp ? nb.downPoint : nb.upPoint;
-        if (!farOff(1 - nearestDistance, n) && readsBack(other, otherPoint))
+        if (!farOff(1 - nearestDistance, error, n) && readsBack(other, otherPoint))
             return {WithoutTrailingZeros(other), otherPoint};
     }
     return {WithoutTrailingZeros(e.digits), e.point};  // not reached: 21 digits suffice

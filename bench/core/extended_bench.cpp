@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Cost per operation of the software extended type against the hardware long double:
-// add, multiply, divide on ordinary values, and reading decimal texts (ordinary ones,
-// which take the one-operation route, and long or far ones, which take the exact one).
+// add, multiply, divide on ordinary values, reading decimal texts (ordinary ones, which
+// take the one-operation route, and long or far ones, which take the exact one), and
+// writing ordinary values shortest and with 18 significant digits.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -109,5 +111,39 @@ BENCHMARK(BM_ExtendedParseOrdinary);
 BENCHMARK(BM_StrtoldParseOrdinary);
 BENCHMARK(BM_ExtendedParseHard);
 BENCHMARK(BM_StrtoldParseHard);
+
+template <typename Write>
+void Writing(benchmark::State& state, Write write) {
+    const auto values = Operands(3);
+    char buf[64];
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(write(buf, values[k]).ptr);
+        k = (k + 1) & (kCount - 1);
+    }
+}
+
+void BM_ExtendedWriteShortest(benchmark::State& s) {
+    Writing(s, [](char* b, Extended x) { return mervalo::ToChars(b, b + 64, x); });
+}
+void BM_ExtendedWrite18Digits(benchmark::State& s) {
+    Writing(s, [](char* b, Extended x) {
+        return mervalo::ToChars(b, b + 64, x, std::chars_format::scientific, 17);
+    });
+}
+BENCHMARK(BM_ExtendedWriteShortest);
+BENCHMARK(BM_ExtendedWrite18Digits);
+#ifdef MERVALO_HAVE_X87_LONG_DOUBLE
+void BM_ToCharsWriteShortest(benchmark::State& s) {
+    Writing(s, [](char* b, Extended x) { return std::to_chars(b, b + 64, mervalo::ToNative(x)); });
+}
+void BM_ToCharsWrite18Digits(benchmark::State& s) {
+    Writing(s, [](char* b, Extended x) {
+        return std::to_chars(b, b + 64, mervalo::ToNative(x), std::chars_format::scientific, 17);
+    });
+}
+BENCHMARK(BM_ToCharsWriteShortest);
+BENCHMARK(BM_ToCharsWrite18Digits);
+#endif
 
 }  // namespace

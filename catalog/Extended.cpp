@@ -811,12 +811,16 @@ Rounded Shortest(Extended v) {
 
 }  // namespace
 
-std::to_chars_result ToChars(char* first, char* last, Extended value, std::chars_format fmt) {
+namespace {
+
+// The plain to_chars form is the shorter of fixed and scientific, which no
+// chars_format value names (fixed | scientific is general).
+enum class Shape { Shorter, Scientific, Fixed, General };
+
+std::to_chars_result WriteShortest(char* first, char* last, Extended value, Shape shape) {
     if (!value.IsFinite()) return Put(first, last, NonFinite(value));
     std::string sign = value.Negative() ? "-" : "";
-    if (value.IsZero()) {
-        return Put(first, last, sign + (fmt == std::chars_format::scientific ? "0e+00" : "0"));
-    }
+    if (value.IsZero()) return Put(first, last, sign + (shape == Shape::Scientific ? "0e+00" : "0"));
     const Rounded r = Shortest(value);
     const std::string sci = Scientific(r.digits, r.point, 0);
     // A whole number past its shortest digits is written in full, as printf's %.0f
@@ -826,13 +830,30 @@ std::to_chars_result ToChars(char* first, char* last, Extended value, std::chars
         r.point > static_cast<int>(r.digits.size())
             ? Fixed(Expand(mag, static_cast<std::size_t>(r.point)).digits, r.point, 0)
             : Fixed(r.digits, r.point, 0);
-    if (fmt == std::chars_format::scientific) return Put(first, last, sign + sci);
-    if (fmt == std::chars_format::fixed) return Put(first, last, sign + fixed);
+    switch (shape) {
+        case Shape::Scientific: return Put(first, last, sign + sci);
+        case Shape::Fixed: return Put(first, last, sign + fixed);
+        case Shape::General: {
+            // printf's %g choice at its default precision of 6, with the shortest digits.
+            const int x = r.point - 1;
+            return Put(first, last, sign + (x < -4 || x >= 6 ? sci : fixed));
+        }
+        case Shape::Shorter: break;
+    }
     return Put(first, last, sign + (fixed.size() <= sci.size() ? fixed : sci));
 }
 
+}  // namespace
+
+std::to_chars_result ToChars(char* first, char* last, Extended value, std::chars_format fmt) {
+    const Shape shape = fmt == std::chars_format::scientific ? Shape::Scientific
+                        : fmt == std::chars_format::fixed    ? Shape::Fixed
+                                                             : Shape::General;
+    return WriteShortest(first, last, value, shape);
+}
+
 std::to_chars_result ToChars(char* first, char* last, Extended value) {
-    return ToChars(first, last, value, std::chars_format::general);
+    return WriteShortest(first, last, value, Shape::Shorter);
 }
 
 std::to_chars_result ToChars(char* first, char* last, Extended value, std::chars_format fmt,

@@ -139,8 +139,8 @@ ExtendedFromCharsResult FromChars(const char* first, const char* last, Extended&
 /// whichever is shorter (fixed on a tie), as std::to_chars(long double) writes it.
 /// "inf", "-inf", "nan", "-nan" for the rest. errc::value_too_large if it does not fit.
 std::to_chars_result ToChars(char* first, char* last, Extended value);
-/// The shortest round-tripping digits in the given format (scientific or fixed;
-/// general behaves as the plain overload).
+/// The shortest round-tripping digits in the given format: scientific, fixed, or general
+/// (scientific when the decimal exponent is below -4 or above 5, as %g decides).
 std::to_chars_result ToChars(char* first, char* last, Extended value, std::chars_format fmt);
 /// Exact decimal rounded to `precision` digits after the point (scientific, fixed) or
 /// to `precision` significant digits with trailing zeros removed (general), ties to

@@ -665,6 +665,8 @@ TEST(ExtendedWrite, ShortestMatchesToChars) {
         ASSERT_TRUE(ShortestAgrees(x, SoftText(x), HardText(x), nearerChoices));
         ASSERT_TRUE(ShortestAgrees(x, SoftText(x, std::chars_format::scientific),
                                    HardText(x, std::chars_format::scientific), nearerChoices));
+        ASSERT_TRUE(ShortestAgrees(x, SoftText(x, std::chars_format::general),
+                                   HardText(x, std::chars_format::general), nearerChoices));
         if (i % 10 == 0) {
             ASSERT_TRUE(ShortestAgrees(x, SoftText(x, std::chars_format::fixed),
                                        HardText(x, std::chars_format::fixed), nearerChoices));
@@ -728,6 +730,7 @@ TEST_P(ExtendedWriteTest, MatchesToCharsInEveryFormat) {
     EXPECT_EQ(SoftText(x), HardText(x));
     EXPECT_EQ(SoftText(x, std::chars_format::scientific), HardText(x, std::chars_format::scientific));
     EXPECT_EQ(SoftText(x, std::chars_format::fixed), HardText(x, std::chars_format::fixed));
+    EXPECT_EQ(SoftText(x, std::chars_format::general), HardText(x, std::chars_format::general));
     for (int precision : {0, 1, 2, 6, 17, 18, 19, 21, 40}) {
         EXPECT_EQ(SoftText(x, std::chars_format::scientific, precision),
                   HardText(x, std::chars_format::scientific, precision)) << precision;

@@ -26,7 +26,8 @@ using mervalo::Extended;
 
 namespace {
 
-// ---- Portable helpers, checked against exact arithmetic on small and edge words. ----
+// ---- Portable helpers, checked against the compiler's 128-bit integers. ----
+#ifdef __SIZEOF_INT128__
 
 struct WideCase {
     const char* name;
@@ -81,6 +82,8 @@ TEST(WideIntRandom, MatchesNativeWideIntegers) {
         ASSERT_EQ(r, static_cast<std::uint64_t>(n % d));
     }
 }
+
+#endif  // __SIZEOF_INT128__
 
 #ifdef MERVALO_HAVE_X87_LONG_DOUBLE
 

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// The software extended type on the catalogue's own numbers: every definition text
+// evaluated with Extended gives the same bits as the core's long double evaluation,
+// and every table factor writes and reads back as the library does.
+#include <charconv>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "Definitions.h"
+#include "Extended.h"
+#include "Unit2.h"
+
+#ifdef MERVALO_HAVE_X87_LONG_DOUBLE
+
+namespace {
+
+using mervalo::Extended;
+
+bool Same(Extended a, Extended b) {
+    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
+
+// The definition grammar: operands (decimals or π) joined by "×" and "/", left to right.
+// Returns nothing for a text this reading does not take, which the test reports.
+std::optional<Extended> EvaluateWithExtended(std::string_view text, std::string& failure) {
+    constexpr std::string_view kTimes = "×", kPi = "π";
+    Extended value = Extended::FromInt64(1);
+    bool divide = false;
+    while (!text.empty()) {
+        Extended operand;
+        if (text.substr(0, kPi.size()) == kPi) {
+            operand = mervalo::FromNative(std::numbers::pi_v<long double>);
+            text.remove_prefix(kPi.size());
+        } else {
+            const auto res = mervalo::FromChars(text.data(), text.data() + text.size(), operand);
+            if (res.ec != std::errc()) return std::nullopt;
+            // Each operand read exactly as the library reads it.
+            long double native = 0;
+            std::from_chars(text.data(), res.ptr, native, std::chars_format::general);
+            if (!Same(operand, mervalo::FromNative(native)))
+                failure += "operand '" + std::string(text.data(), res.ptr) + "' ";
+            text.remove_prefix(static_cast<std::size_t>(res.ptr - text.data()));
+        }
+        value = divide ? value / operand : value * operand;
+        if (text.empty()) break;
+        if (text.substr(0, kTimes.size()) == kTimes) {
+            divide = false;
+            text.remove_prefix(kTimes.size());
+        } else if (text.front() == '/') {
+            divide = true;
+            text.remove_prefix(1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+TEST(ExtendedCatalogue, DefinitionsEvaluateToTheCoresBits) {
+    int evaluated = 0;
+    for (int id = 1; id <= mervalo::kCategoryCount; ++id) {
+        for (const mervalo::UnitDefinition& def : mervalo::DefinitionsOf(id).entries) {
+            if (def.exact.empty()) continue;
+            std::string failure;
+            const std::optional<Extended> soft = EvaluateWithExtended(def.exact, failure);
+            ASSERT_TRUE(soft.has_value()) << def.exact;
+            EXPECT_EQ(failure, "") << def.exact;
+            EXPECT_TRUE(Same(*soft, mervalo::FromNative(mervalo::EvaluateExact(def.exact))))
+                << def.exact;
+            ++evaluated;
+        }
+    }
+    EXPECT_GT(evaluated, 0);
+}
+
+TEST(ExtendedCatalogue, FactorsWriteAndReadBackLikeTheLibrary) {
+    int written = 0;
+    for (int id = 1; id <= mervalo::kCategoryCount; ++id) {
+        if (id == mervalo::kTemperatureCategory) continue;  // formulas, no factors
+        for (int pos = 0; pos < mervalo::EntryCount(id); ++pos) {
+            ++written;
+            const long double factor = mervalo::FactorAt(id, pos);
+            const Extended x = mervalo::FromNative(factor);
+            char soft[64], hard[64];
+            for (int precision : {2, 6, 17, 18, 19}) {
+                const auto s = mervalo::ToChars(soft, soft + sizeof soft, x, std::chars_format::scientific, precision);
+                const auto h = std::to_chars(hard, hard + sizeof hard, factor, std::chars_format::scientific, precision);
+                EXPECT_EQ(std::string(soft, s.ptr), std::string(hard, h.ptr)) << id << "/" << pos;
+            }
+            const auto s = mervalo::ToChars(soft, soft + sizeof soft, x);
+            Extended back;
+            mervalo::FromChars(soft, s.ptr, back);
+            EXPECT_TRUE(Same(back, x)) << id << "/" << pos << " " << std::string(soft, s.ptr);
+        }
+    }
+    EXPECT_GT(written, 0);
+}
+
+}  // namespace
+
+#endif

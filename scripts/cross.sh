@@ -56,7 +56,7 @@ cross_windows() {
   export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
   wineserver=/usr/lib/wine/wineserver  # global: the exit trap stops it
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "== creating the wine prefix ($build/wine; about a minute, once)"
+    echo "== creating the wine prefix ($build/wine, once)"
     # No prompts for wine's .NET and HTML engines, which nothing here uses.
     WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
   fi

@@ -26,13 +26,18 @@ bool IsSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-// Qt aborts when it finds no display; say what to do instead.
-bool HasDisplay(int argc, char** argv) {
+// Qt aborts when it finds no display; say what to do instead. Only X11 and Wayland
+// are found through the environment: Windows and macOS always have their own.
+bool HasDisplay([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#if defined(_WIN32) || defined(__APPLE__)
+    return true;
+#else
     if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
             return true;
     return false;
+#endif
 }
 
 // Whether `program` is an executable file in one of PATH's folders.

@@ -1,28 +1,30 @@
 // SPDX-License-Identifier: MIT
 // mervalo-cli's entry point: the user's locale for the decimal separator, fast
-// unsynchronised standard streams, then everything else in RunCli.
+// unsynchronised standard streams, then everything else in RunCli. On Windows it also
+// takes the arguments as UTF-16 and keeps the standard streams byte for byte.
 #include <clocale>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 #include "Cli.h"
 
-int main(int argc, char** argv) {
-    // Only the decimal separator comes from the locale: loading every category costs a
-    // one-shot conversion a few dozen system calls.
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const std::string decimalSep = point && *point ? point : ".";
+namespace {
 
+int Run(const std::vector<std::string>& args, const std::string& decimalSep) {
     // Batch mode pushes a million lines through these: no stdio sync, and reading
     // stdin must not flush stdout each time.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
     try {
-        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         return mervalo::cli::RunCli(args, std::cin, std::cout, std::cerr, decimalSep);
     } catch (const std::exception& e) {
         // RunCli reports every expected failure itself; this is a last resort that
@@ -31,3 +33,82 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+#ifdef _WIN32
+std::string Utf8(const wchar_t* text, int length) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// The separator of the user's regional settings, the one every other Windows program
+// shows; the C runtime's locale would give it in the ANSI code page, not in UTF-8.
+std::string DecimalSeparator() {
+    wchar_t sep[8];
+    const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, sep, 8);
+    return n > 1 ? Utf8(sep, n - 1) : std::string(".");
+}
+
+bool IsConsole(DWORD stdHandle) {
+    DWORD mode;
+    return GetConsoleMode(GetStdHandle(stdHandle), &mode) != 0;
+}
+
+// Unit labels are UTF-8: a console shows and types them in that code page while the
+// program runs, and gets its own back afterwards. Pipes and files are left alone.
+class Utf8Console {
+public:
+    Utf8Console() {
+        if ((IsConsole(STD_OUTPUT_HANDLE) || IsConsole(STD_ERROR_HANDLE)) &&
+            GetConsoleOutputCP() != CP_UTF8) {
+            output_ = GetConsoleOutputCP();
+            SetConsoleOutputCP(CP_UTF8);
+        }
+        if (IsConsole(STD_INPUT_HANDLE) && GetConsoleCP() != CP_UTF8) {
+            input_ = GetConsoleCP();
+            SetConsoleCP(CP_UTF8);
+        }
+    }
+    ~Utf8Console() {
+        // The streams' buffers still hold the last results: out before the switch back.
+        std::cout.flush();
+        std::cerr.flush();
+        if (output_) SetConsoleOutputCP(output_);
+        if (input_) SetConsoleCP(input_);
+    }
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    UINT output_ = 0, input_ = 0;
+};
+#endif
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    // Binary streams: UTF-8 passes through pipes unchanged and "\n" stays one byte, as
+    // on Linux; batch input with CR LF line ends is read either way.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const Utf8Console console;
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(Utf8(argv[i], static_cast<int>(wcslen(argv[i]))));
+    return Run(args, DecimalSeparator());
+}
+#else
+int main(int argc, char** argv) {
+    // Only the decimal separator comes from the locale: loading every category costs a
+    // one-shot conversion a few dozen system calls.
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    const std::string decimalSep = point && *point ? point : ".";
+
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return Run(args, decimalSep);
+}
+#endif

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Test helper: runs a program as a child process without a shell (posix_spawn),
-// feeding standard input and collecting standard output and error; and builds a
-// locale with localedef when the system lacks it.
+// Test helper: runs a program as a child process without a shell (posix_spawn; on
+// Windows CreateProcess), feeding standard input and collecting standard output and
+// error; and builds a locale with localedef when the system lacks it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct ProcessResult {
 };
 
 /// Runs argv[0] (searched in PATH when it has no '/') with exactly `env` as its
-/// environment and `input` on standard input.
+/// environment and `input` on standard input. On Windows the arguments travel as one
+/// UTF-16 command line, quoted as the C runtime splits it.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                          const std::string& input = "");
 
@@ -27,6 +29,16 @@ std::vector<std::string> EnvironmentWithoutLocale();
 /// (no localedef or no locale sources installed).
 std::string EnsureLocale(const std::string& dir, const std::string& source,
                          const std::string& name);
+
+/// LOCPATH for the UTF-8 locale `name`: "" when the system has it, else a folder under
+/// `dir` where it is compiled from `source` on first use; nullopt when neither works
+/// (and always on Windows, where no environment variable chooses the separator).
+std::optional<std::string> LocalePath(const std::string& dir, const std::string& source,
+                                      const std::string& name);
+
+/// Why `args` cannot reach a child process unchanged, or "" when they can. Always ""
+/// on Linux; a Windows command line holds only valid Unicode and 32767 characters.
+std::string WhyArgumentsCannotPass(const std::vector<std::string>& args);
 
 #ifdef MERVALO_CLI_PATH
 /// Runs the built mervalo-cli with `args`, `input` on standard input, and exactly the

@@ -5,8 +5,6 @@
 // extended range, and the locale's other separator, on the command line and on
 // standard input. Each gives its exact output, message and exit status; the message
 // echoes the input byte for byte and nothing in it is interpreted.
-#include <locale.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +15,8 @@
 
 namespace {
 
-using mervalo::test::EnsureLocale;
 using mervalo::test::ProcessResult;
+using mervalo::test::WhyArgumentsCannotPass;
 
 ProcessResult Cli(std::vector<std::string> args, const std::string& input = "",
                   const std::string& locale = "C.UTF-8", const std::string& locpath = "") {
@@ -84,7 +82,9 @@ class HostileValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(HostileValue, GivesExactOutputMessageAndStatus) {
     const ValueCase& c = GetParam();
-    const ProcessResult r = Cli({"--", c.value, "meter", "inch"});
+    const std::vector<std::string> args{"--", c.value, "meter", "inch"};
+    if (const std::string why = WhyArgumentsCannotPass(args); !why.empty()) GTEST_SKIP() << why;
+    const ProcessResult r = Cli(args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     const std::string err = c.status == 0 ? ""
@@ -111,7 +111,9 @@ TEST(HostileCommandLine, DoubleMinusWithoutSeparatorIsAnUnknownOption) {
 
 TEST(HostileCommandLine, UnitNamesEchoedWhole) {
     // A unit name is never read as a format or a number either.
-    const ProcessResult r = Cli({"-c", "1", "1", "%s%n\xff", "inch"});
+    const std::vector<std::string> args{"-c", "1", "1", "%s%n\xff", "inch"};
+    if (const std::string why = WhyArgumentsCannotPass(args); !why.empty()) GTEST_SKIP() << why;
+    const ProcessResult r = Cli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("'%s%n\xff'"), std::string::npos) << r.err;
@@ -182,13 +184,13 @@ TEST(HostileStandardInput, OnlyNulBytes) {
 // Where ',' is the decimal separator, '.' is read too, so that scripts run in every
 // locale; a number mixing both, or with two points, is refused as typed.
 TEST(HostileLocale, PointReadBesideTheComma) {
-    std::string locpath;
-    if (locale_t l = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr)) {
-        freelocale(l);
-    } else {
-        locpath = EnsureLocale(MERVALO_TEST_LOCALE_DIR, "de_DE", "de_DE.UTF-8");
-        if (locpath.empty()) GTEST_SKIP() << "cannot build de_DE.UTF-8: install 'locales'";
-    }
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the separator comes from the user's regional settings, "
+                    "which no environment variable of a child process changes";
+#endif
+    const auto found = mervalo::test::LocalePath(MERVALO_TEST_LOCALE_DIR, "de_DE", "de_DE.UTF-8");
+    if (!found) GTEST_SKIP() << "cannot build de_DE.UTF-8: install 'locales'";
+    const std::string& locpath = *found;
     const ProcessResult r = Cli({"1.5", "meter", "inch"}, "", "de_DE.UTF-8", locpath);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "59,05512\n");

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The built mervalo-cli as a process: exit statuses, standard streams through real
 // pipes, and the locale's decimal separator taken from the environment.
-#include <locale.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -15,7 +13,6 @@
 
 namespace {
 
-using mervalo::test::EnsureLocale;
 using mervalo::test::ProcessResult;
 
 ProcessResult Cli(std::vector<std::string> args, const std::string& input = "",
@@ -36,6 +33,7 @@ void PrintTo(const ProcessCase& c, std::ostream* os) { *os << c.name; }
 const ProcessCase kCases[] = {
     {"Converts", {"1", "meter", "inch"}, "", "39.37008\n", "", 0},
     {"KeyboardAliases", {"1", "m2", "평"}, "", "0.3025\n", "", 0},
+    {"HangulArgument", {"3", "평", "m2"}, "", "9.917355\n", "", 0},
     {"NegativeTemperature", {"-40", "C", "F"}, "", "-40\n", "", 0},
     {"UnreadableValueExitsOne",
      {"12abc", "meter", "inch"},
@@ -109,16 +107,16 @@ TEST(CliProcessLocale, LabelsStayUtf8InPlainCLocale) {
 
 class CliProcessLocaleSeparator : public testing::Test {
 protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "on Windows the separator comes from the user's regional settings, "
+                        "which no environment variable of a child process changes";
+#endif
+    }
     // LOCPATH for the locale: "" when the system has it, else a folder in the build
     // tree where it is compiled on first use; nullopt when neither works.
     static std::optional<std::string> Locpath(const std::string& source, const std::string& name) {
-        if (locale_t l = newlocale(LC_ALL_MASK, name.c_str(), nullptr)) {
-            freelocale(l);
-            return std::string();
-        }
-        const std::string dir = EnsureLocale(MERVALO_TEST_LOCALE_DIR, source, name);
-        if (dir.empty()) return std::nullopt;
-        return dir;
+        return mervalo::test::LocalePath(MERVALO_TEST_LOCALE_DIR, source, name);
     }
 };
 

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Cross-builds the catalogue, mervalo-cli and their tests for another machine and
+# runs the tests there through an emulator. Installs what is missing first.
+# Usage: scripts/cross.sh TARGET
+#   windows   64-bit Windows with MinGW-w64 into build-windows/, tests under wine
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: $0 windows" >&2
+  exit 2
+}
+
+# Installs the Debian packages among "$@" that this machine lacks (as scripts/deps.sh).
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then
+      as_root=(sudo)
+    else
+      echo "mervalo: need root or sudo to install: ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  echo "mervalo: installing ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+# ccache when the machine has it (its CCACHE_* settings are the caller's).
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+
+cross_windows() {
+  # The POSIX thread model of MinGW-w64 (std::thread), wine64 alone (no i386
+  # architecture: every program here is 64-bit), GoogleTest's sources to build for
+  # the target.
+  install_missing cmake make g++-mingw-w64-x86-64-posix wine64 googletest
+
+  local build=build-windows
+  local toolchain=$PWD/cmake/toolchain-mingw64.cmake
+  mkdir -p "$build"
+  # Wine's own Windows folder lives in the build tree; -all keeps its diagnostics out
+  # of the test output. Debian's wine64 keeps its loader outside PATH.
+  export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all
+  wineserver=/usr/lib/wine/wineserver  # global: the exit trap stops it
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== creating the wine prefix ($build/wine, once)"
+    # No prompts for wine's .NET and HTML engines, which nothing here uses.
+    WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  fi
+  # One wine server for the whole run: each of the many test processes starts in a
+  # tenth of a second instead of seconds. Stopped again on the way out.
+  # One left over (wineboot's, or an interrupted run's) would refuse the switch.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+  # Wine's background services start with the first program and keep its standard
+  # streams open: started here on /dev/null, they never hold a test's pipes.
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+
+  local gtest=$PWD/$build/googletest
+  if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    echo "== GoogleTest for Windows from /usr/src/googletest ($build/googletest)"
+    cmake -S /usr/src/googletest -B "$gtest/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+      -DCMAKE_INSTALL_PREFIX="$gtest/install" "${launcher[@]}" >/dev/null
+    cmake --build "$gtest/build" -j"$jobs" >/dev/null
+    cmake --install "$gtest/build" >/dev/null
+  fi
+
+  echo "== mervalo-cli for Windows ($build)"
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMERVALO_BUILD_GUI=OFF -DMERVALO_BUILD_TESTS=ON \
+    -DGTest_DIR="$gtest/install/lib/cmake/GTest" "${launcher[@]}" >/dev/null
+  cmake --build "$build" -j"$jobs"
+
+  echo "== tests under wine"
+  # wine takes the user's regional settings from the locale; C gives '.' as the
+  # decimal separator, as the tests expect.
+  LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
+}
+
+case "${1:-}" in
+  windows) cross_windows ;;
+  arm64)
+    echo "mervalo: cross build for arm64 is not yet supported (windows is)" >&2
+    exit 2
+    ;;
+  "") usage ;;
+  *)
+    echo "mervalo: cross build for '$1' is not supported (windows is)" >&2
+    exit 2
+    ;;
+esac

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The software extended type on the catalogue's own numbers: every definition text
-// evaluated with Extended gives the same bits as the core's long double evaluation,
+// evaluated step by step with Extended gives the same bits as the same steps on the x87,
 // and every table factor writes and reads back as the library does.
 #include <charconv>
 #include <numbers>
@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Catalogue.h"
 #include "Definitions.h"
 #include "Extended.h"
-#include "Unit2.h"
 
 #ifdef MERVALO_HAVE_X87_LONG_DOUBLE
 
@@ -24,28 +24,33 @@ bool Same(Extended a, Extended b) {
     return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
 }
 
-// The definition grammar: operands (decimals or π) joined by "×" and "/", left to right.
-// Returns nothing for a text this reading does not take, which the test reports.
-std::optional<Extended> EvaluateWithExtended(std::string_view text, std::string& failure) {
+// The definition grammar: operands (decimals or π) joined by "×" and "/", left to right,
+// each step rounded, once with Extended and once with the x87 (`native`). Returns
+// nothing for a text this reading does not take, which the test reports.
+std::optional<Extended> EvaluateWithExtended(std::string_view text, long double& nativeValue,
+                                             std::string& failure) {
     constexpr std::string_view kTimes = "×", kPi = "π";
     Extended value = Extended::FromInt64(1);
+    nativeValue = 1.0L;
     bool divide = false;
     while (!text.empty()) {
         Extended operand;
+        long double native = 0;
         if (text.substr(0, kPi.size()) == kPi) {
-            operand = mervalo::FromNative(std::numbers::pi_v<long double>);
+            native = std::numbers::pi_v<long double>;
+            operand = mervalo::FromNative(native);
             text.remove_prefix(kPi.size());
         } else {
             const auto res = mervalo::FromChars(text.data(), text.data() + text.size(), operand);
             if (res.ec != std::errc()) return std::nullopt;
             // Each operand read exactly as the library reads it.
-            long double native = 0;
             std::from_chars(text.data(), res.ptr, native, std::chars_format::general);
             if (!Same(operand, mervalo::FromNative(native)))
                 failure += "operand '" + std::string(text.data(), res.ptr) + "' ";
             text.remove_prefix(static_cast<std::size_t>(res.ptr - text.data()));
         }
         value = divide ? value / operand : value * operand;
+        nativeValue = divide ? nativeValue / native : nativeValue * native;
         if (text.empty()) break;
         if (text.substr(0, kTimes.size()) == kTimes) {
             divide = false;
@@ -60,17 +65,17 @@ std::optional<Extended> EvaluateWithExtended(std::string_view text, std::string&
     return value;
 }
 
-TEST(ExtendedCatalogue, DefinitionsEvaluateToTheCoresBits) {
+TEST(ExtendedCatalogue, DefinitionsEvaluateStepByStepLikeTheX87) {
     int evaluated = 0;
     for (int id = 1; id <= mervalo::kCategoryCount; ++id) {
         for (const mervalo::UnitDefinition& def : mervalo::DefinitionsOf(id).entries) {
             if (def.exact.empty()) continue;
             std::string failure;
-            const std::optional<Extended> soft = EvaluateWithExtended(def.exact, failure);
+            long double native = 0;
+            const std::optional<Extended> soft = EvaluateWithExtended(def.exact, native, failure);
             ASSERT_TRUE(soft.has_value()) << def.exact;
             EXPECT_EQ(failure, "") << def.exact;
-            EXPECT_TRUE(Same(*soft, mervalo::FromNative(mervalo::EvaluateExact(def.exact))))
-                << def.exact;
+            EXPECT_TRUE(Same(*soft, mervalo::FromNative(native))) << def.exact;
             ++evaluated;
         }
     }

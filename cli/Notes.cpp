@@ -17,21 +17,6 @@ constexpr long double kNoise = 1e-16L;
 constexpr int kKelvin = 2;
 constexpr int kRankine = 3;
 
-std::string WithSeparator(std::string_view text, std::string_view sep) {
-    std::string out;
-    for (char ch : text) {
-        if (ch == '.')
-            out += sep;
-        else
-            out += ch;
-    }
-    return out;
-}
-
-bool IsPlainDecimal(std::string_view exact) {
-    return exact.find_first_not_of("0123456789.E-") == std::string_view::npos;
-}
-
 }  // namespace
 
 DefinitionNotes::DefinitionNotes(Values values, std::string_view sep, int digits)
@@ -41,14 +26,14 @@ std::string DefinitionNotes::TableNote(int id, int pos) const {
     if (id == kTemperatureCategory) {
         return pos == kKelvin
                    ? "note: the table's 0 ℃ is 273 K; by definition " +
-                         WithSeparator("273.15", sep_) + " K; --exact uses the definition"
+                         WithDecimalSeparator("273.15", sep_) + " K; --exact uses the definition"
                    : "note: the table's 0 ℉ is 460 R; by definition " +
-                         WithSeparator("459.67", sep_) + " R; --exact uses the definition";
+                         WithDecimalSeparator("459.67", sep_) + " R; --exact uses the definition";
     }
     const UnitDefinition& def = DefinitionAt(id, pos);
     const std::string unit(DefinitionsOf(id).unit);
     const std::string defined = IsPlainDecimal(def.exact)
-                                    ? WithSeparator(def.exact, sep_)
+                                    ? WithDecimalSeparator(def.exact, sep_)
                                     : FormatResult(def.size, sep_, std::max(10, digits_));
     const long double deviation = *Deviation(id, pos);
     // As many digits of the table's size as it takes to tell it from the definition.

@@ -11,28 +11,12 @@
 
 #include "Cli.h"
 #include "Convert.h"
-#include "TakeNotes.h"
+#include "CliRun.h"
 
 namespace {
 
 using mervalo::cli::RunCli;
 using namespace std::string_literals;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-    std::string notes;  ///< the note lines, taken out of err
-};
-
-Outcome Cli(std::vector<std::string> args, const std::string& input = "",
-            std::string_view sep = ".") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err, sep);
-    Outcome o{status, out.str(), err.str(), {}};
-    o.notes = TakeNotes(o.err);
-    return o;
-}
 
 struct CliCase {
     const char* name;

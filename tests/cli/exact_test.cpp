@@ -10,26 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "Cli.h"
-#include "TakeNotes.h"
+#include "CliRun.h"
 
 namespace {
 
 using mervalo::cli::RunCli;
-
-struct Outcome {
-    int status;
-    std::string out, err, notes;
-};
-
-Outcome Cli(std::vector<std::string> args, const std::string& input = "",
-            std::string_view sep = ".") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err, sep);
-    Outcome o{status, out.str(), err.str(), {}};
-    o.notes = TakeNotes(o.err);
-    return o;
-}
 
 const std::string kUsTonNote =
     "mervalo-cli: note: the table's US ton is 907.441 kg; by definition 907.18474 kg "

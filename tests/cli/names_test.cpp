@@ -12,27 +12,11 @@
 
 #include "Cli.h"
 #include "Convert.h"
-#include "TakeNotes.h"
+#include "CliRun.h"
 #include "UnitMatch.h"
 #include "UnitNames.h"
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-    std::string notes;  ///< the note lines, taken out of err
-};
-
-Outcome Cli(std::vector<std::string> args, const std::string& input = "",
-            std::string_view sep = ".") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = mervalo::cli::RunCli(args, in, out, err, sep);
-    Outcome o{status, out.str(), err.str(), {}};
-    o.notes = TakeNotes(o.err);
-    return o;
-}
 
 struct TypedPair {
     const char* name;

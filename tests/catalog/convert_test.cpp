@@ -9,17 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "Convert.h"
+#include "PositionOf.h"
 
 using namespace mervalo;
 
 namespace {
-
-int PositionOf(int category, std::string_view label) {
-    const auto labels = Labels(category);
-    const auto it = std::find(labels.begin(), labels.end(), label);
-    if (it == labels.end()) ADD_FAILURE() << "no label " << label << " in category " << category;
-    return static_cast<int>(it - labels.begin());
-}
 
 struct XferCase {
     const char* name;

@@ -14,18 +14,11 @@
 
 #include "Convert.h"
 #include "Definitions.h"
+#include "PositionOf.h"
 
 using namespace mervalo;
 
 namespace {
-
-int PositionOf(int id, std::string_view label) {
-    const auto labels = Labels(id);
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        if (labels[k] == label) return static_cast<int>(k);
-    ADD_FAILURE() << "no '" << label << "' in category " << id;
-    return 0;
-}
 
 TEST(Definitions, LineUpWithTheCatalogue) {
     std::size_t total = 0;

@@ -15,6 +15,7 @@
 
 #include "Convert.h"
 #include "Definitions.h"
+#include "PositionOf.h"
 
 using namespace mervalo;
 
@@ -190,14 +191,6 @@ std::string Rounded7(const Q& value) {
         out = d.substr(0, static_cast<std::size_t>(e)) + "." + d.substr(static_cast<std::size_t>(e));
     }
     return (negative ? "-" : "") + out;
-}
-
-int PositionOf(int id, std::string_view label) {
-    const auto labels = Labels(id);
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        if (labels[k] == label) return static_cast<int>(k);
-    ADD_FAILURE() << "no '" << label << "' in category " << id;
-    return 0;
 }
 
 struct Pair {

@@ -312,6 +312,9 @@ void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep
         }
     }
     const Run r = RunWith(args, rest, sep);
+    // A value may hold line ends, so its echo in a message can start a line that reads
+    // like a note; the expectation goes through the same filter as the run.
+    TakeNotes(err);
     std::string command;
     for (const auto& a : args) command += "[" + a + "] ";
     Require(r.status == status, "exit status", command, r.err);

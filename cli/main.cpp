@@ -3,9 +3,11 @@
 // unsynchronised standard streams, then everything else in RunCli. On Windows it also
 // takes the arguments as UTF-16 and keeps the standard streams byte for byte.
 #include <clocale>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -101,12 +103,32 @@ int wmain(int argc, wchar_t** argv) {
     return Run(args, DecimalSeparator());
 }
 #else
+namespace {
+
+// True when the locale the C library would choose for numbers is the C locale (or
+// its UTF-8 twin), whose separator is '.': loading it would still read the locale
+// alias file, a good share of a one-shot conversion.
+bool NumbersInCLocale() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view name(value);
+        return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Only the decimal separator comes from the locale: loading every category costs a
     // one-shot conversion a few dozen system calls.
-    std::setlocale(LC_NUMERIC, "");
-    const char* point = std::localeconv()->decimal_point;
-    const std::string decimalSep = point && *point ? point : ".";
+    std::string decimalSep = ".";
+    if (!NumbersInCLocale()) {
+        std::setlocale(LC_NUMERIC, "");
+        const char* point = std::localeconv()->decimal_point;
+        if (point && *point) decimalSep = point;
+    }
 
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return Run(args, decimalSep);

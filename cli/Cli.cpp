@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <istream>
 #include <limits>
 #include <optional>
 #include <type_traits>
-#include <ostream>
 #include <unordered_map>
 #include <vector>
 
@@ -30,20 +28,20 @@ namespace {
 
 constexpr std::string_view kProgram = "mervalo-cli";
 
-void Report(std::ostream& err, std::string_view message) {
+void Report(TextOut& err, std::string_view message) {
     std::string line;
     line.reserve(message.size() + kProgram.size() + 3);
     line += kProgram;
     line += ": ";
     line += message;
     line += '\n';
-    err.write(line.data(), static_cast<std::streamsize>(line.size()));
-    err.flush();
+    err.Write(line);
+    err.Flush();
 }
 
-void WriteLine(std::ostream& out, std::string_view text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.put('\n');
+void WriteLine(TextOut& out, std::string_view text) {
+    out.Write(text);
+    out.Write("\n");
 }
 
 // `input` as the locale reads it. A script written where '.' is the decimal
@@ -62,7 +60,7 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
 // multiple ("cSt") converts as its row would, with the row's size scaled.
 std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
                     std::string_view input, std::string_view sep, int digits,
-                    DefinitionNotes& notes, std::ostream& err) {
+                    DefinitionNotes& notes, TextOut& err) {
     ConversionState state;
     std::string buffer;
     const std::string_view text = AsLocale(input, sep, buffer);
@@ -128,7 +126,7 @@ std::string FactorText(long double value, std::string_view sep) {
     return text;
 }
 
-int RunList(const Options& o, std::ostream& out, std::string_view sep) {
+int RunList(const Options& o, TextOut& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--list takes at most one category");
     std::optional<std::string> which = o.category;
@@ -185,7 +183,7 @@ std::string MultiplesText(const QuantityCategory& c, int position, std::string_v
 
 // POSITION, LABEL, the other names and the multiples of each unit; every category's
 // units, with the category id first, when no category is given.
-int RunNames(const Options& o, std::ostream& out, std::string_view sep) {
+int RunNames(const Options& o, TextOut& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--names takes at most one category");
     std::optional<std::string> which = o.category;
@@ -225,8 +223,8 @@ int RunNames(const Options& o, std::ostream& out, std::string_view sep) {
 
 // Every unit of the category, in list order. The value is read once first so an
 // unreadable one is reported once; an overflow fails only its own line.
-int RunAllUnits(const Resolved& r, std::string_view value, std::ostream& out,
-                std::ostream& err, std::string_view sep, int digits, DefinitionNotes& notes) {
+int RunAllUnits(const Resolved& r, std::string_view value, TextOut& out,
+                TextOut& err, std::string_view sep, int digits, DefinitionNotes& notes) {
     try {
         std::string buffer;
         if (!value.empty()) ParseDecimal(AsLocale(value, sep, buffer), sep);
@@ -263,35 +261,29 @@ struct LineResult {
 // block, so an interactive caller sees each answer. A failed line gives an empty line
 // and a message naming it.
 template <typename ConvertLine>
-int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine&& convert) {
-    std::vector<char> line(kMaxLineBytes + 1);
-    std::streambuf* const source = in.rdbuf();
+int RunLines(LineSource& in, TextOut& out, TextOut& err, ConvertLine&& convert) {
+    std::string line;
     unsigned long long number = 0;
     int status = kExitOk;
     auto fail = [&](std::string_view message, int code) {
-        out.put('\n');
+        out.Write("\n");
         Report(err, "line " + std::to_string(number) + ": " + std::string(message));
         status = std::max(status, code);
     };
-    while (out) {  // a reader that went away or a full disk ends the work
-        if (source && source->in_avail() <= 0) out.flush();
-        in.getline(line.data(), static_cast<std::streamsize>(line.size()));
-        const std::streamsize got = in.gcount();
-        if (got == 0) break;
+    while (out.Good()) {  // a reader that went away or a full disk ends the work
+        if (in.WouldWait()) out.Flush();
+        const LineSource::Read read = in.Next(line, kMaxLineBytes);
+        if (read == LineSource::Read::End) break;
         ++number;
-        std::size_t length = static_cast<std::size_t>(got);
-        if (!in.eof() && !in.fail()) --length;  // the '\n' was counted, not stored
-        if (in.fail() && !in.eof()) {
-            // Longer than the buffer: skip the rest of it and fail this line alone.
-            in.clear();
-            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-            out.put('\n');
+        if (read == LineSource::Read::TooLong) {
+            // The line is skipped and fails alone.
+            out.Write("\n");
             Report(err, "input line " + std::to_string(number) + " is longer than " +
                             std::to_string(kMaxLineBytes) + " bytes");
             status = std::max(status, kExitConversionFailed);
             continue;
         }
-        std::string_view text(line.data(), length);
+        std::string_view text(line);
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         try {
@@ -309,7 +301,6 @@ int RunLines(std::istream& in, std::ostream& out, std::ostream& err, ConvertLine
         } catch (const UsageError& e) {
             fail(e.message(), kExitUsage);
         }
-        if (in.eof()) break;
     }
     return status;
 }
@@ -440,7 +431,7 @@ void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
 // quoted, the words after the value are split at "to" or "->", else where both sides
 // name a unit.
 LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
-                            PairCache& cache, DefinitionNotes& notes, std::ostream& err) {
+                            PairCache& cache, DefinitionNotes& notes, TextOut& err) {
     std::vector<std::string> words = ShellWords(text);
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
@@ -496,7 +487,7 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
     return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits, notes, err), {}};
 }
 
-int RunConvert(const Options& o, std::istream& in, std::ostream& out, std::ostream& err,
+int RunConvert(const Options& o, LineSource& in, TextOut& out, TextOut& err,
                std::string_view sep) {
     std::vector<std::string> args = o.positionals;
     const bool mixed = args.size() == 1 && args[0] == "-";
@@ -676,15 +667,14 @@ Examples:
 )";
 }
 
-int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
-           std::ostream& err, std::string_view decimalSep) {
+int RunCli(std::span<const std::string> args, LineSource& in, TextOut& out,
+           TextOut& err, std::string_view decimalSep) {
     int status = kExitOk;
     try {
         const Options o = ParseOptions(args, decimalSep);
         switch (o.mode) {
             case Mode::Help: {
-                const std::string help = HelpText();
-                out.write(help.data(), static_cast<std::streamsize>(help.size()));
+                out.Write(HelpText());
                 break;
             }
             case Mode::Version:
@@ -701,12 +691,12 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                 break;
         }
     } catch (const UsageError& e) {
-        out.flush();
+        out.Flush();
         Report(err, e.message());
         return kExitUsage;
     }
-    out.flush();
-    if (!out) {
+    out.Flush();
+    if (!out.Good()) {
         Report(err, "cannot write the output");
         return kExitConversionFailed;
     }

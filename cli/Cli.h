@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // mervalo-cli as a function: the executable's main() only sets up the locale and
-// the standard streams and calls RunCli, so tests (and fuzzers) run the whole
-// program in-process with string streams.
+// the standard file descriptors and calls RunCli, so tests (and fuzzers) run the
+// whole program in-process with string streams.
 //
 // Flow: ParseOptions reads the arguments, ResolveChoices finds the category and the
 // two positions through the core's unit names (UnitNames.h), and the conversion goes
@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "TextIo.h"
 
 namespace mervalo::cli {
 
@@ -28,6 +30,10 @@ inline constexpr std::size_t kMaxLineBytes = 65536;
 /// Runs mervalo-cli with `args` (without the program name). Results go to `out`,
 /// messages ("mervalo-cli: ...") to `err`; batch values are read from `in`.
 /// `decimalSep` is the locale's decimal separator. Returns the exit status.
+int RunCli(std::span<const std::string> args, LineSource& in, TextOut& out, TextOut& err,
+           std::string_view decimalSep = ".");
+
+/// The same with C++ streams (StreamIo.cpp), as tests and fuzzers run it.
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
            std::ostream& err, std::string_view decimalSep = ".");
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// mervalo-cli's entry point: the user's locale for the decimal separator, fast
-// unsynchronised standard streams, then everything else in RunCli. On Windows it also
+// mervalo-cli's entry point: the user's locale for the decimal separator, the
+// standard file descriptors, then everything else in RunCli. On Windows it also
 // takes the arguments as UTF-16 and keeps the standard streams byte for byte.
 #include <clocale>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +16,22 @@
 #endif
 
 #include "Cli.h"
+#include "FileIo.h"
 
 namespace {
 
 int Run(const std::vector<std::string>& args, const std::string& decimalSep) {
-    // Batch mode pushes a million lines through these: no stdio sync, and reading
-    // stdin must not flush stdout each time.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-
+    mervalo::cli::FileLines in(0);
+    mervalo::cli::FileOut out(1), err(2, 4096);
     try {
-        return mervalo::cli::RunCli(args, std::cin, std::cout, std::cerr, decimalSep);
+        return mervalo::cli::RunCli(args, in, out, err, decimalSep);
     } catch (const std::exception& e) {
         // RunCli reports every expected failure itself; this is a last resort that
         // avoids an abort (tests and fuzzers call RunCli directly and see the throw).
-        std::cerr << "mervalo-cli: " << e.what() << '\n';
+        out.Flush();
+        err.Write("mervalo-cli: ");
+        err.Write(e.what());
+        err.Write("\n");
         return 1;
     }
 }
@@ -73,9 +73,7 @@ public:
         }
     }
     ~Utf8Console() {
-        // The streams' buffers still hold the last results: out before the switch back.
-        std::cout.flush();
-        std::cerr.flush();
+        // Run has flushed its output by now.
         if (output_) SetConsoleOutputCP(output_);
         if (input_) SetConsoleCP(input_);
     }

@@ -39,13 +39,13 @@ constexpr std::string_view kCelsius = "\u2103";
 
 // True for the first bytes of the symbols above: a byte of another character (Hangul)
 // stands for itself.
-bool StartsSymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
+bool StartsSymbol(unsigned char b) { return StartsKeySymbol(b); }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 // What a name may hold or lack between its parts: "W/m.K" is "W/mK".
-bool IsSeparator(int c) { return c == '.' || c == '-' || c == ' ' || c == '(' || c == ')'; }
+bool IsSeparator(int c) { return IsNameSeparator(c); }
 
 bool EqualFold(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
@@ -139,11 +139,14 @@ std::string LooseKey(std::string_view key) {
 
 // True when LooseKey(TypedKey(text, kelvin)) is `loose` (not empty), without building it.
 bool LooseKeyEquals(std::string_view text, bool kelvin, std::string_view loose) {
-    // Most names differ in their first letter: tell them apart before anything else.
-    const char first = text.empty() ? '\0' : text.front();
-    if (!StartsSymbol(static_cast<unsigned char>(first)) && first != '^' && !IsSeparator(first) &&
-        AsciiLower(first) != loose.front())
-        return false;
+    // Most names differ in their first two letters: tell them apart before anything
+    // else. A byte that is no symbol, separator or '^' is its own key character.
+    if (!text.empty() && IsOwnKeyByte(text[0])) {
+        if (AsciiLower(text[0]) != loose.front()) return false;
+        if (text.size() >= 2 && IsOwnKeyByte(text[1]) &&
+            (loose.size() < 2 || AsciiLower(text[1]) != loose[1]))
+            return false;
+    }
     KeyChars chars(text, kelvin);
     std::size_t j = 0;
     for (int c = chars.Next(); c >= 0; c = chars.Next()) {
@@ -192,9 +195,10 @@ int PositionOf(const QuantityCategory& c, std::string_view label) {
 // Calls visit(name, mask) for every name of the model that accept(text, kelvin) lets
 // through with a mask other than 0, in the order of AllNames. A derived spelling's
 // text lives only during its visit; accept sees the text its key is read from (the
-// label for its keyboard and kelvin spellings, with `kelvin` for the latter).
+// label for its keyboard and kelvin spellings, with `kelvin` for the latter). Listed
+// names are offered only from lists with a key start among `starts` (KeyStarts).
 template <typename Accept, typename Visit>
-void GenerateNames(Accept&& accept, Visit&& visit) {
+void GenerateNames(Accept&& accept, Visit&& visit, std::uint64_t starts = ~std::uint64_t{0}) {
     const auto all = Categories();
     for (const QuantityCategory& c : all) {
         for (std::size_t k = 0; k < c.entries.size(); ++k) {
@@ -219,8 +223,8 @@ void GenerateNames(Accept&& accept, Visit&& visit) {
     }
     // Entries find their rows by label, on their first name that is let through.
     auto listed = [&](int category, std::string_view label, int exponent, std::string_view names,
-                      NameKind kind) {
-        if (category < 1 || category > kCategoryCount) return;
+                      std::uint64_t keyStarts, NameKind kind) {
+        if (category < 1 || category > kCategoryCount || !(keyStarts & starts)) return;
         const QuantityCategory& c = all[static_cast<std::size_t>(category - 1)];
         int position = -2;
         ForEachListed(names, [&](std::string_view name) {
@@ -231,9 +235,9 @@ void GenerateNames(Accept&& accept, Visit&& visit) {
         });
     };
     for (const VocabularyEntry& v : Vocabulary())
-        listed(v.category, v.label, 0, v.names, NameKind::Vocabulary);
+        listed(v.category, v.label, 0, v.names, v.keyStarts, NameKind::Vocabulary);
     for (const MultipleEntry& m : Multiples())
-        listed(m.category, m.label, m.exponent, m.names, NameKind::Multiple);
+        listed(m.category, m.label, m.exponent, m.names, m.keyStarts, NameKind::Multiple);
 }
 
 // Code points of UTF-8 text; a byte that starts no valid sequence stands alone.
@@ -431,12 +435,14 @@ std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> k
     }
     // The first letter of each key, or 0 for none: most names fail on it alone.
     std::array<char, 2> firsts{};
-    for (std::size_t k = 0; k < loose.size() && k < firsts.size(); ++k)
+    std::uint64_t starts = kAnyKeyStart;
+    for (std::size_t k = 0; k < loose.size() && k < firsts.size(); ++k) {
         firsts[k] = loose[k].empty() ? '\0' : loose[k].front();
+        if (firsts[k] != '\0') starts |= KeyStartBit(static_cast<unsigned char>(firsts[k]));
+    }
     auto accept = [&](std::string_view text, bool kelvin) {
         const char first = text.empty() ? '\0' : text.front();
-        const bool plain = !StartsSymbol(static_cast<unsigned char>(first)) && first != '^' &&
-                           !IsSeparator(first);
+        const bool plain = IsOwnKeyByte(first);
         const char lower = AsciiLower(first);
         unsigned mask = 0;
         for (std::size_t k = 0; k < loose.size(); ++k) {
@@ -453,7 +459,7 @@ std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> k
         }
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (mask & (1u << k)) out[k].push_back({name, TypedKey(name.text)});
-    });
+    }, starts);
     return out;
 }
 

@@ -36,6 +36,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,33 @@ bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
 /// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
 bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
 
+/// The first key bytes that '|'-separated names can have, as a set of bits: a look-up
+/// passes over a list whose names cannot begin as the typed name does without reading
+/// them. A byte that is no symbol, separator or '^' is its key's first byte (in lower
+/// case); any other start may become anything and sets bit 63.
+constexpr bool IsNameSeparator(int c) { return c == '.' || c == '-' || c == ' ' || c == '(' || c == ')'; }
+/// The first bytes of the symbols a key spells otherwise (², μ, ℃, middle dots).
+constexpr bool StartsKeySymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
+/// True for a byte that is its own key byte (after lower-casing ASCII).
+constexpr bool IsOwnKeyByte(char c) {
+    return !StartsKeySymbol(static_cast<unsigned char>(c)) && c != '^' && !IsNameSeparator(c);
+}
+constexpr std::uint64_t KeyStartBit(unsigned char lowered) { return std::uint64_t{1} << (lowered % 63); }
+constexpr std::uint64_t kAnyKeyStart = std::uint64_t{1} << 63;
+constexpr std::uint64_t KeyStarts(std::string_view names) {
+    std::uint64_t bits = 0;
+    bool atStart = true;
+    for (const char c : names) {
+        if (atStart) {
+            const auto b = static_cast<unsigned char>(c);
+            bits |= !IsOwnKeyByte(c) ? kAnyKeyStart
+                                     : KeyStartBit(c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(b + 32) : b);
+        }
+        atStart = c == '|';
+    }
+    return bits;
+}
+
 /// Names of one row beside its label, separated by '|', for the row of `category`
 /// whose label is `label`. A name listed for two units of one category is ambiguous
 /// on purpose.
@@ -66,6 +94,7 @@ struct VocabularyEntry {
     int category;
     std::string_view label;
     std::string_view names;
+    std::uint64_t keyStarts = KeyStarts(names);
 };
 
 /// The whole vocabulary, grouped by category.
@@ -78,6 +107,7 @@ struct MultipleEntry {
     std::string_view label;
     int exponent;
     std::string_view names;
+    std::uint64_t keyStarts = KeyStarts(names);
 };
 
 /// Every multiple, grouped by category.

@@ -146,6 +146,25 @@ TEST(Vocabulary, EntriesAddressRealUnits) {
     }
 }
 
+// A look-up by a pass skips every list whose key starts (KeyStarts) lack the typed
+// key's first byte: each listed name's own key must start with a byte of its list's
+// set, or the name would go unfound until a process builds its index.
+TEST(Vocabulary, KeyStartsHoldTheFirstByteOfEveryNamesKey) {
+    auto check = [](std::string_view names, std::uint64_t starts) {
+        EXPECT_EQ(starts, KeyStarts(names));
+        ForEachListed(names, [&](std::string_view name) {
+            std::string loose;
+            for (char c : TypedForm(name))
+                if (!IsNameSeparator(c)) loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            ASSERT_FALSE(loose.empty()) << name;
+            EXPECT_TRUE(starts & (kAnyKeyStart | KeyStartBit(static_cast<unsigned char>(loose.front()))))
+                << name << " in " << names;
+        });
+    };
+    for (const VocabularyEntry& v : Vocabulary()) check(v.names, v.keyStarts);
+    for (const MultipleEntry& m : Multiples()) check(m.names, m.keyStarts);
+}
+
 // Every name resolves to the row whose label it was written for, and only to that
 // one in its category (or, for the names ambiguous on purpose, to every row it is
 // given to); no name is the exact label or keyboard spelling of another row of the

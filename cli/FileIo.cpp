@@ -40,8 +40,7 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-FileOut::FileOut(int fd, std::size_t bufferBytes)
-    : fd_(fd), size_(std::max<std::size_t>(bufferBytes, 1)), buffer_(new char[size_]) {}
+FileOut::FileOut(int fd, std::span<char> buffer) : fd_(fd), buffer_(buffer) {}
 
 FileOut::~FileOut() { Flush(); }
 
@@ -59,20 +58,20 @@ void FileOut::WriteAll(const char* data, std::size_t size) {
 
 void FileOut::Write(std::string_view text) {
     if (!good_) return;
-    if (used_ + text.size() > size_) {
+    if (used_ + text.size() > buffer_.size()) {
         Flush();
         // More than a buffer's worth goes out directly.
-        if (text.size() >= size_) {
+        if (text.size() >= buffer_.size()) {
             WriteAll(text.data(), text.size());
             return;
         }
     }
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
     used_ += text.size();
 }
 
 void FileOut::Flush() {
-    WriteAll(buffer_.get(), used_);
+    WriteAll(buffer_.data(), used_);
     used_ = 0;
 }
 

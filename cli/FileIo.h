@@ -3,16 +3,17 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "TextIo.h"
 
 namespace mervalo::cli {
 
-/// Writes to a file descriptor through a buffer; flushed when full, on Flush and at
-/// the end of its life.
+/// Writes to a file descriptor through the caller's buffer; flushed when full, on
+/// Flush and at the end of its life.
 class FileOut final : public TextOut {
 public:
-    explicit FileOut(int fd, std::size_t bufferBytes = 1 << 16);
+    FileOut(int fd, std::span<char> buffer);
     ~FileOut() override;
     FileOut(const FileOut&) = delete;
     FileOut& operator=(const FileOut&) = delete;
@@ -25,8 +26,7 @@ private:
     void WriteAll(const char* data, std::size_t size);
 
     int fd_;
-    std::size_t size_;
-    std::unique_ptr<char[]> buffer_;  // left uninitialised: untouched pages cost nothing
+    std::span<char> buffer_;
     std::size_t used_ = 0;
     bool good_ = true;
 };

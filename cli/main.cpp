@@ -21,8 +21,10 @@
 namespace {
 
 int Run(const std::vector<std::string>& args, const std::string& decimalSep) {
+    // Static buffers: a one-shot run touches one page of each, and the heap stays small.
+    static char outBuffer[1 << 16], errBuffer[1 << 12];
     mervalo::cli::FileLines in(0);
-    mervalo::cli::FileOut out(1), err(2, 4096);
+    mervalo::cli::FileOut out(1, outBuffer), err(2, errBuffer);
     try {
         return mervalo::cli::RunCli(args, in, out, err, decimalSep);
     } catch (const std::exception& e) {

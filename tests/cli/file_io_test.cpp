@@ -104,7 +104,8 @@ TEST(FileLines, WouldWaitOnlyWithNothingBuffered) {
 TEST(FileOut, KeepsOrderThroughSmallAndLargeWrites) {
     TempFile f("");
     {
-        FileOut out(fileno(f.file), 4);
+        char buffer[4];
+        FileOut out(fileno(f.file), buffer);
         for (const char* piece : {"ab", "c", "", "defgh", "ij", "klmnopqrstu", "v"}) out.Write(piece);
         EXPECT_TRUE(out.Good());
     }  // flushed at the end of its life
@@ -113,7 +114,8 @@ TEST(FileOut, KeepsOrderThroughSmallAndLargeWrites) {
 
 #ifndef _WIN32
 TEST(FileOut, AFailedWriteIsReported) {
-    FileOut out(-1, 4);
+    char buffer[4];
+    FileOut out(-1, buffer);
     out.Write("ab");
     EXPECT_TRUE(out.Good());  // still buffered
     out.Flush();

@@ -632,10 +632,19 @@ Options:
   --                   end of options
 VALUE may start with "-": "-40" is a value, not an option.
 
-Numbers are written with the locale's decimal separator (LC_NUMERIC) and read
+)"
+#ifdef _WIN32
+           R"(Numbers are written with the decimal separator of the regional settings and
+read with it or with '.', so a script written on one machine runs on another;
+no thousands separators. An empty VALUE gives an empty result.
+)"
+#else
+           R"(Numbers are written with the locale's decimal separator (LC_NUMERIC) and read
 with it or with '.', so a script written in one locale runs in another; no
 thousands separators. An empty VALUE gives an empty result.
-
+)"
+#endif
+           R"(
 Temperatures use the whole offsets 273 and 460, as the window does:
 0 C is 273 K, 0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
 

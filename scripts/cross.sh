@@ -2,37 +2,16 @@
 # Cross-builds the catalogue, mervalo-cli and their tests for another machine and
 # runs the tests there through an emulator. Installs what is missing first.
 # Usage: scripts/cross.sh TARGET
-#   windows   64-bit Windows with MinGW-w64 into build-windows/, tests under wine
+#   windows   64-bit Windows with MinGW-w64 into build-windows/ (mervalo-cli.exe),
+#             tests under wine
+#   arm64     64-bit ARM Linux into build-arm64/ (mervalo, mervalo-cli, an arm64
+#             .deb), tests under qemu-user
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 windows" >&2
+  echo "usage: $0 windows|arm64" >&2
   exit 2
-}
-
-# Installs the Debian packages among "$@" that this machine lacks (as scripts/deps.sh).
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  local as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null; then
-      as_root=(sudo)
-    else
-      echo "mervalo: need root or sudo to install: ${missing[*]}" >&2
-      exit 1
-    fi
-  fi
-  echo "mervalo: installing ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
 }
 
 # ccache when the machine has it (its CCACHE_* settings are the caller's).
@@ -43,10 +22,7 @@ fi
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
 
 cross_windows() {
-  # The POSIX thread model of MinGW-w64 (std::thread), wine64 alone (no i386
-  # architecture: every program here is 64-bit), GoogleTest's sources to build for
-  # the target.
-  install_missing cmake make g++-mingw-w64-x86-64-posix wine64 googletest
+  bash scripts/deps.sh windows
 
   local build=build-windows
   local toolchain=$PWD/cmake/toolchain-mingw64.cmake
@@ -92,15 +68,35 @@ cross_windows() {
   LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 }
 
+cross_arm64() {
+  bash scripts/deps.sh arm64
+
+  local build=build-arm64
+  echo "== Mervalo for arm64 ($build)"
+  cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-aarch64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
+  cmake --build "$build" -j"$jobs"
+
+  echo "== tests under qemu-user"
+  # The install checks run the installed programs from shell scripts, which an
+  # emulator cannot follow; the package is checked below instead.
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --no-tests=error \
+    -j"$jobs" -E '^(install\.|package\.)'
+
+  echo "== arm64 package"
+  (cd "$build" && cpack -G DEB >/dev/null)
+  local deb
+  deb=$(ls "$build"/mervalo_*_arm64.deb)
+  dpkg-deb -f "$deb" Package Version Architecture Depends
+  file -L "$build/app/mervalo" "$build/cli/mervalo-cli" | sed "s|$PWD/||"
+}
+
 case "${1:-}" in
   windows) cross_windows ;;
-  arm64)
-    echo "mervalo: cross build for arm64 is not yet supported (windows is)" >&2
-    exit 2
-    ;;
+  arm64) cross_arm64 ;;
   "") usage ;;
   *)
-    echo "mervalo: cross build for '$1' is not supported (windows is)" >&2
+    echo "mervalo: cross build for '$1' is not supported (windows and arm64 are)" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Mervalo needs that this machine lacks.
-# Usage: scripts/deps.sh build|test|bench   (test and bench include build)
+# Usage: scripts/deps.sh build|test|bench|windows|arm64
+#   test and bench include build; windows and arm64 are the cross builds of
+#   scripts/cross.sh (arm64 adds the architecture to dpkg for its libraries).
 set -euo pipefail
 
 # fonts-nanum: NanumSquare covers every text of the windows (Hangul, ² ³ ⁴, μ τ σ π,
@@ -17,12 +19,22 @@ test_pkgs=(libgtest-dev libgmock-dev locales desktop-file-utils appstream groff-
   fakeroot clang libclang-rt-14-dev zsh fish weston qt6-wayland qt6-base-private-dev lintian)
 # valgrind: bench/startup/instructions.sh counts start-up's instructions.
 bench_pkgs=(libbenchmark-dev units hyperfine valgrind)
+# Windows: MinGW-w64 with POSIX threads (std::thread), wine64 alone (every program
+# here is 64-bit), GoogleTest's sources to build for the target.
+windows_pkgs=(cmake make g++-mingw-w64-x86-64-posix wine64 googletest)
+# arm64: the cross compilers, the target's Qt and GoogleTest through multiarch (the
+# build machine's Qt runs moc and uic), qemu-user to run what is built.
+arm64_pkgs=(crossbuild-essential-arm64 qemu-user-static qt6-base-dev:arm64 libgl-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64)
 
+foreign=""
 case "${1:-build}" in
   build) wanted=("${build_pkgs[@]}") ;;
   test) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
   bench) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
-  *) echo "usage: $0 build|test|bench" >&2; exit 2 ;;
+  windows) wanted=("${windows_pkgs[@]}") ;;
+  arm64) wanted=("${build_pkgs[@]}" "${arm64_pkgs[@]}"); foreign=arm64 ;;
+  *) echo "usage: $0 build|test|bench|windows|arm64" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -40,6 +52,10 @@ elif command -v sudo >/dev/null; then
 else
   echo "mervalo: need root or sudo to install: ${missing[*]}" >&2
   exit 1
+fi
+if [ -n "$foreign" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+  echo "mervalo: adding the $foreign architecture to dpkg (its libraries install beside these)" >&2
+  "${as_root[@]}" dpkg --add-architecture "$foreign"
 fi
 echo "mervalo: installing ${missing[*]}" >&2
 "${as_root[@]}" apt-get update -qq

@@ -4,8 +4,10 @@
 // error; and builds a locale with localedef when the system lacks it.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mervalo::test {
@@ -47,6 +49,16 @@ inline ProcessResult RunCli(std::vector<std::string> args, const std::string& in
                             const std::string& locale = "C.UTF-8",
                             const std::string& locpath = "") {
     args.insert(args.begin(), MERVALO_CLI_PATH);
+#ifdef MERVALO_CLI_EMULATOR
+    // A cross build's tests run under an emulator; so must the program they start.
+    std::vector<std::string> emulator;
+    for (std::string_view words = MERVALO_CLI_EMULATOR; !words.empty();) {
+        const std::size_t end = std::min(words.find(';'), words.size());
+        emulator.emplace_back(words.substr(0, end));
+        words.remove_prefix(std::min(end + 1, words.size()));
+    }
+    args.insert(args.begin(), emulator.begin(), emulator.end());
+#endif
     std::vector<std::string> env = EnvironmentWithoutLocale();
     env.push_back("LC_ALL=" + locale);
     if (!locpath.empty()) env.push_back("LOCPATH=" + locpath);

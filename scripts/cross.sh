@@ -6,11 +6,14 @@
 #             tests under wine
 #   arm64     64-bit ARM Linux into build-arm64/ (mervalo, mervalo-cli, an arm64
 #             .deb), tests under qemu-user
+# With --cli (as scripts/test.sh runs it), arm64 builds the catalogue and mervalo-cli
+# alone into build-arm64-cli/ and runs their tests: the window's tests take most of
+# an hour under the emulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 windows|arm64" >&2
+  echo "usage: $0 windows|arm64 [--cli]" >&2
   exit 2
 }
 
@@ -71,10 +74,14 @@ cross_windows() {
 cross_arm64() {
   bash scripts/deps.sh arm64
 
-  local build=build-arm64
+  local build=build-arm64 gui=ON
+  if [ "$cli_only" = 1 ]; then
+    build=build-arm64-cli gui=OFF
+  fi
   echo "== Mervalo for arm64 ($build)"
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-aarch64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=ON "${launcher[@]}" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=ON -DMERVALO_BUILD_GUI=$gui \
+    "${launcher[@]}" >/dev/null
   cmake --build "$build" -j"$jobs"
 
   echo "== tests under qemu-user"
@@ -83,6 +90,7 @@ cross_arm64() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --no-tests=error \
     -j"$jobs" -E '^(install\.|package\.)'
 
+  [ "$cli_only" = 1 ] && return 0
   echo "== arm64 package"
   (cd "$build" && cpack -G DEB >/dev/null)
   local deb
@@ -90,6 +98,13 @@ cross_arm64() {
   dpkg-deb -f "$deb" Package Version Architecture Depends
   file -L "$build/app/mervalo" "$build/cli/mervalo-cli" | sed "s|$PWD/||"
 }
+
+cli_only=0
+if [ "${2:-}" = --cli ]; then
+  cli_only=1
+elif [ -n "${2:-}" ]; then
+  usage
+fi
 
 case "${1:-}" in
   windows) cross_windows ;;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::string_view kProgram = "mervalo-cli";
 
-void Report(TextOut& err, std::string_view message) {
+void Report(TextSink& err, std::string_view message) {
     std::string line;
     line.reserve(message.size() + kProgram.size() + 3);
     line += kProgram;
@@ -39,7 +39,7 @@ void Report(TextOut& err, std::string_view message) {
     err.Flush();
 }
 
-void WriteLine(TextOut& out, std::string_view text) {
+void WriteLine(TextSink& out, std::string_view text) {
     out.Write(text);
     out.Write("\n");
 }
@@ -60,7 +60,7 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
 // multiple ("cSt") converts as its row would, with the row's size scaled.
 std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
                     std::string_view input, std::string_view sep, int digits,
-                    DefinitionNotes& notes, TextOut& err) {
+                    DefinitionNotes& notes, TextSink& err) {
     ConversionState state;
     std::string buffer;
     const std::string_view text = AsLocale(input, sep, buffer);
@@ -126,7 +126,7 @@ std::string FactorText(long double value, std::string_view sep) {
     return text;
 }
 
-int RunList(const Options& o, TextOut& out, std::string_view sep) {
+int RunList(const Options& o, TextSink& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--list takes at most one category");
     std::optional<std::string> which = o.category;
@@ -183,7 +183,7 @@ std::string MultiplesText(const QuantityCategory& c, int position, std::string_v
 
 // POSITION, LABEL, the other names and the multiples of each unit; every category's
 // units, with the category id first, when no category is given.
-int RunNames(const Options& o, TextOut& out, std::string_view sep) {
+int RunNames(const Options& o, TextSink& out, std::string_view sep) {
     if (o.positionals.size() > 1 || (o.positionals.size() == 1 && o.category))
         throw UsageError("--names takes at most one category");
     std::optional<std::string> which = o.category;
@@ -223,8 +223,8 @@ int RunNames(const Options& o, TextOut& out, std::string_view sep) {
 
 // Every unit of the category, in list order. The value is read once first so an
 // unreadable one is reported once; an overflow fails only its own line.
-int RunAllUnits(const Resolved& r, std::string_view value, TextOut& out,
-                TextOut& err, std::string_view sep, int digits, DefinitionNotes& notes) {
+int RunAllUnits(const Resolved& r, std::string_view value, TextSink& out,
+                TextSink& err, std::string_view sep, int digits, DefinitionNotes& notes) {
     try {
         std::string buffer;
         if (!value.empty()) ParseDecimal(AsLocale(value, sep, buffer), sep);
@@ -261,7 +261,7 @@ struct LineResult {
 // block, so an interactive caller sees each answer. A failed line gives an empty line
 // and a message naming it.
 template <typename ConvertLine>
-int RunLines(LineSource& in, TextOut& out, TextOut& err, ConvertLine&& convert) {
+int RunLines(LineSource& in, TextSink& out, TextSink& err, ConvertLine&& convert) {
     std::string line;
     unsigned long long number = 0;
     int status = kExitOk;
@@ -431,7 +431,7 @@ void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
 // quoted, the words after the value are split at "to" or "->", else where both sides
 // name a unit.
 LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string_view sep,
-                            PairCache& cache, DefinitionNotes& notes, TextOut& err) {
+                            PairCache& cache, DefinitionNotes& notes, TextSink& err) {
     std::vector<std::string> words = ShellWords(text);
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
@@ -487,7 +487,7 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
     return {Convert(*r.category, r.from, r.to, words[0], sep, o.digits, notes, err), {}};
 }
 
-int RunConvert(const Options& o, LineSource& in, TextOut& out, TextOut& err,
+int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
                std::string_view sep) {
     std::vector<std::string> args = o.positionals;
     const bool mixed = args.size() == 1 && args[0] == "-";
@@ -676,8 +676,8 @@ Examples:
 )";
 }
 
-int RunCli(std::span<const std::string> args, LineSource& in, TextOut& out,
-           TextOut& err, std::string_view decimalSep) {
+int RunCli(std::span<const std::string> args, LineSource& in, TextSink& out,
+           TextSink& err, std::string_view decimalSep) {
     int status = kExitOk;
     try {
         const Options o = ParseOptions(args, decimalSep);

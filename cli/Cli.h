@@ -30,7 +30,7 @@ inline constexpr std::size_t kMaxLineBytes = 65536;
 /// Runs mervalo-cli with `args` (without the program name). Results go to `out`,
 /// messages ("mervalo-cli: ...") to `err`; batch values are read from `in`.
 /// `decimalSep` is the locale's decimal separator. Returns the exit status.
-int RunCli(std::span<const std::string> args, LineSource& in, TextOut& out, TextOut& err,
+int RunCli(std::span<const std::string> args, LineSource& in, TextSink& out, TextSink& err,
            std::string_view decimalSep = ".");
 
 /// The same with C++ streams (StreamIo.cpp), as tests and fuzzers run it.

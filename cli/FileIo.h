@@ -11,7 +11,7 @@ namespace mervalo::cli {
 
 /// Writes to a file descriptor through the caller's buffer; flushed when full, on
 /// Flush and at the end of its life.
-class FileOut final : public TextOut {
+class FileOut final : public TextSink {
 public:
     FileOut(int fd, std::span<char> buffer);
     ~FileOut() override;

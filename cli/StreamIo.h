@@ -10,7 +10,7 @@
 
 namespace mervalo::cli {
 
-class StreamOut final : public TextOut {
+class StreamOut final : public TextSink {
 public:
     explicit StreamOut(std::ostream& out) : out_(out) {}
     void Write(std::string_view text) override;

@@ -11,10 +11,11 @@
 
 namespace mervalo::cli {
 
-/// Standard output or standard error.
-class TextOut {
+/// Standard output or standard error. (Not "TextOut": windows.h takes that name for
+/// a macro.)
+class TextSink {
 public:
-    virtual ~TextOut() = default;
+    virtual ~TextSink() = default;
     virtual void Write(std::string_view text) = 0;
     virtual void Flush() = 0;
     /// False once a write has failed (a closed pipe, a full disk).

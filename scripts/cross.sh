@@ -68,7 +68,10 @@ cross_windows() {
   echo "== tests under wine"
   # wine takes the user's regional settings from the locale; C gives '.' as the
   # decimal separator, as the tests expect.
-  LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
+  # Now and then wine fails to start a process at all (no output, a few hundredths of
+  # a second): such a test gets one more try.
+  LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" \
+    --repeat until-pass:2
 }
 
 cross_arm64() {

@@ -101,7 +101,8 @@ std::optional<Real> TryParseDecimal(std::string_view text, std::string_view sep)
     const long long power = scale + exponent;
     if (significant <= 19 && power >= -27 && power <= 27) {
         // Both operands are exact (19 digits and 10^27 fit the 64-bit significand), so
-        // the one multiplication or division rounds correctly.
+        // the one multiplication or division rounds correctly: Real's operations round
+        // once to the 64-bit significand, in hardware and in software alike.
         const Real m = RealFromUint64(mantissa);
         value = power >= 0 ? m * kPow10L[power] : m / kPow10L[-power];
     } else {

@@ -80,6 +80,8 @@ inline Real ScaleByPowerOfTwo(Real x, int e) {
     return r;
 }
 
+// The shortest form may differ from the software's in the last digit of a rare tie;
+// texts that must match on every machine are written with an explicit precision.
 inline std::to_chars_result RealToChars(char* first, char* last, Real v) {
     return std::to_chars(first, last, v);
 }

@@ -29,7 +29,7 @@ struct RealBits {
 /// The bits of a native long double by exact scaling, so usable at compile time
 /// (finite values only).
 constexpr RealBits BitsOfNative(long double v) {
-    if (v == 0) return {static_cast<std::uint16_t>(__builtin_signbit(v) ? 0x8000 : 0), 0};
+    if (v == 0) return {static_cast<std::uint16_t>(__builtin_copysignl(1.0L, v) < 0 ? 0x8000 : 0), 0};
     const bool negative = v < 0;
     if (negative) v = -v;
     int e = 63;

@@ -12,7 +12,7 @@ namespace mervalo {
 namespace tables {
 // Temperature converts by formulas, so its entries carry no factor.
 constexpr UnitEntry kTemperature[] = {
-    {"섭씨[C]", 0.0L}, {"화씨[F]", 0.0L}, {"절대[K]", 0.0L}, {"랭킨[R]", 0.0L}};
+    {"섭씨[C]", 0.0_f}, {"화씨[F]", 0.0_f}, {"절대[K]", 0.0_f}, {"랭킨[R]", 0.0_f}};
 constinit const std::span<const UnitEntry> Temperature{kTemperature};
 }  // namespace tables
 
@@ -91,7 +91,7 @@ std::vector<std::string_view> Labels(int id) {
     return labels;
 }
 
-long double FactorAt(int id, int pos) {
+Real FactorAt(int id, int pos) {
     const QuantityCategory& c = Category(id);
     if (c.kind != CategoryKind::Ratio)
         throw std::logic_error("temperature entries have no factor");

@@ -10,15 +10,50 @@
 #include <string_view>
 #include <vector>
 
+#include "ExactValue.h"
+#include "Real.h"
+
 namespace mervalo {
 
-/// A unit factor. Only long double literals are accepted: 39.37007874 as a double
-/// is a different number, and the factor's last digits reach the display.
+namespace factor_detail {
+
+// A table's decimal as an extended value's bits: "0" and its like are zero.
+constexpr RealBits BitsOfDecimal(std::string_view text) {
+    for (char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return ExactBitsOf(text);
+    }
+    return {0, 0};
+}
+
+template <char... C>
+inline constexpr char kText[] = {C..., '\0'};
+
+}  // namespace factor_detail
+
+/// A unit factor, from its decimal text as tabulated (`39.37007874_f`): read at compile
+/// time to the nearest extended value, the same bits on every machine. A double is
+/// refused: 39.37007874 as a double is a different number, and the factor's last
+/// digits reach the display.
 struct Factor {
-    long double value;
+    Real value;
+    std::string_view text;  ///< the digits as tabulated; empty for other factors
+    consteval Factor(RealBits bits, std::string_view digits)
+        : value(RealFromBits(bits)), text(digits) {}
+#if defined(MERVALO_NATIVE_REAL)
     consteval Factor(long double v) : value(v) {}
+#elif defined(MERVALO_HAVE_X87_LONG_DOUBLE)
+    consteval Factor(long double v) : value(RealFromBits(BitsOfNative(v))) {}
+#endif
     Factor(double) = delete;
 };
+
+/// `39.37007874_f`: the factor of exactly these digits.
+template <char... C>
+consteval Factor operator""_f() {
+    constexpr std::string_view text(factor_detail::kText<C...>, sizeof...(C));
+    return Factor(factor_detail::BitsOfDecimal(text), text);
+}
 
 /// One row of a unit list: the label shown and how many of this unit make one base
 /// unit of the category. Temperature entries carry no meaningful factor (0).
@@ -54,6 +89,6 @@ int EntryCount(int id);
 std::vector<std::string_view> Labels(int id);
 /// Factor at position `pos` of ratio category `id`; throws std::out_of_range for a bad
 /// position and std::logic_error for the temperature category.
-long double FactorAt(int id, int pos);
+Real FactorAt(int id, int pos);
 
 }  // namespace mervalo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The two conversion rules. All arithmetic is long double (x87 extended on x86-64),
+// The two conversion rules. All arithmetic is Real (x87 extended, by the hardware or
+// in software),
 // in the order written: results are compared digit for digit with the tables.
 #include <cmath>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "Convert.h"
 #include "Definitions.h"
+#include "ExactValue.h"
 
 namespace mervalo {
 
@@ -21,10 +23,10 @@ void CheckPosition(std::size_t size, int pos) {
 
 // A list passed in by the caller may hold entries without a factor (temperature's
 // carry 0), which would turn every result into NaN.
-long double FactorOf(std::span<const UnitEntry> entries, int pos) {
+Real FactorOf(std::span<const UnitEntry> entries, int pos) {
     const UnitEntry& entry = entries[static_cast<std::size_t>(pos)];
-    const long double factor = entry.factor.value;
-    if (!(factor > 0.0L) || std::isinf(factor))
+    const Real factor = entry.factor.value;
+    if (!(factor > Real(0)) || IsInf(factor))
         throw std::invalid_argument("unit '" + std::string(entry.label) + "' has no factor");
     return factor;
 }
@@ -33,8 +35,11 @@ long double FactorOf(std::span<const UnitEntry> entries, int pos) {
 constexpr std::size_t kScales = 4;
 
 // 9/5 and 5/9 are applied in two steps with these extended constants, as tabulated.
-constexpr long double kFifth = 0.2L;
-constexpr long double kNinth = 1.0L / 9.0L;
+constexpr Real kFifth = ExactValueOf("0.2");
+constexpr Real kNinth = ExactValueOf("1/9");
+// The whole numbers of the formulas, as extended values.
+constexpr Real k5 = ExactValueOf("5"), k9 = ExactValueOf("9"), k32 = ExactValueOf("32"),
+               k273 = ExactValueOf("273"), k460 = ExactValueOf("460");
 
 }  // namespace
 
@@ -44,42 +49,42 @@ std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
     CheckPosition(entries.size(), from);
     CheckPosition(entries.size(), to);
     if (input.empty()) return {};
-    const long double source = FactorOf(entries, from);
-    const long double target = FactorOf(entries, to);
-    const long double x = ParseDecimal(input, sep);
+    const Real source = FactorOf(entries, from);
+    const Real target = FactorOf(entries, to);
+    const Real x = ParseDecimal(input, sep);
     state.LastInput = x;
     // Target factor first, then the division: the order decides the last bit.
-    const long double p = x * target;
-    if (std::isinf(p)) ThrowOverflow();
-    const long double y = p / source;
-    if (std::isinf(y)) ThrowOverflow();
+    const Real p = x * target;
+    if (IsInf(p)) ThrowOverflow();
+    const Real y = p / source;
+    if (IsInf(y)) ThrowOverflow();
     state.LastResult = y;
     return FormatResult(y, sep, digits);
 }
 
-long double TempValue(long double q, int from, int to) {
+Real TempValue(Real q, int from, int to) {
     CheckPosition(kScales, from);
     CheckPosition(kScales, to);
     // Read input is always finite; anything else would come out as a plausible number.
-    if (!std::isfinite(q)) throw std::invalid_argument("temperature value is not finite");
+    if (!IsFinite(q)) throw std::invalid_argument("temperature value is not finite");
     // Whole-number offsets 273 and 460 are intended: 0 K reads 0.6 on the Rankine scale.
-    long double r = q;
+    Real r = q;
     switch (from * 4 + to) {
-        case 0 * 4 + 1: r = q * 9 * kFifth + 32; break;
-        case 0 * 4 + 2: r = q + 273; break;
-        case 0 * 4 + 3: r = q * 9 * kFifth + 32 + 460; break;
-        case 1 * 4 + 0: r = (q - 32) * 5 * kNinth; break;
-        case 1 * 4 + 2: r = (q - 32) * 5 * kNinth + 273; break;
-        case 1 * 4 + 3: r = q + 460; break;
-        case 2 * 4 + 0: r = q - 273; break;
-        case 2 * 4 + 1: r = (q - 273) * 9 * kFifth + 32; break;
-        case 2 * 4 + 3: r = (q - 273) * 9 * kFifth + 32 + 460; break;
-        case 3 * 4 + 0: r = (q - 460 - 32) * 5 * kNinth; break;
-        case 3 * 4 + 1: r = q - 460; break;
-        case 3 * 4 + 2: r = (q - 460 - 32) * 5 * kNinth + 273; break;
+        case 0 * 4 + 1: r = q * k9 * kFifth + k32; break;
+        case 0 * 4 + 2: r = q + k273; break;
+        case 0 * 4 + 3: r = q * k9 * kFifth + k32 + k460; break;
+        case 1 * 4 + 0: r = (q - k32) * k5 * kNinth; break;
+        case 1 * 4 + 2: r = (q - k32) * k5 * kNinth + k273; break;
+        case 1 * 4 + 3: r = q + k460; break;
+        case 2 * 4 + 0: r = q - k273; break;
+        case 2 * 4 + 1: r = (q - k273) * k9 * kFifth + k32; break;
+        case 2 * 4 + 3: r = (q - k273) * k9 * kFifth + k32 + k460; break;
+        case 3 * 4 + 0: r = (q - k460 - k32) * k5 * kNinth; break;
+        case 3 * 4 + 1: r = q - k460; break;
+        case 3 * 4 + 2: r = (q - k460 - k32) * k5 * kNinth + k273; break;
         default: break;  // equal positions keep the input
     }
-    if (std::isinf(r)) ThrowOverflow();
+    if (IsInf(r)) ThrowOverflow();
     return r;
 }
 

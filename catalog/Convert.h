@@ -36,22 +36,22 @@ private:
 
 /// The values a conversion leaves behind; the window keeps them between events.
 struct ConversionState {
-    long double LastInput = 0.0L;
-    long double LastResult = 0.0L;
+    Real LastInput = Real();
+    Real LastResult = Real();
 };
 
 /// Reads `text` as a decimal number: blanks, sign, digits with one optional `sep`,
 /// optional exponent, blanks. Throws ConversionError("'<text>' is not a valid
 /// floating point value") when the text does not fit or overflows extended range.
-long double ParseDecimal(std::string_view text, std::string_view sep = ".");
+Real ParseDecimal(std::string_view text, std::string_view sep = ".");
 
 /// ParseDecimal for a text that may well not be a number: the same grammar and value,
 /// nothing where ParseDecimal throws.
-std::optional<long double> TryParseDecimal(std::string_view text, std::string_view sep = ".");
+std::optional<Real> TryParseDecimal(std::string_view text, std::string_view sep = ".");
 
 /// Writes `y` with `digits` (1..18, 7 in the window) significant digits: fixed form
 /// for decimal exponents -3..digits, else "d.dddE<exp>". Defined for every finite value.
-std::string FormatResult(long double y, std::string_view sep = ".", int digits = 7);
+std::string FormatResult(Real y, std::string_view sep = ".", int digits = 7);
 
 /// `text` with every '.' written as `sep`: a number from to_chars, or a definition,
 /// in the form a locale with that separator reads.
@@ -75,7 +75,7 @@ std::string TempCompute(int from, int to, ConversionState& state,
 /// The same temperature formulas on a plain value (no state). A position outside
 /// 0..3 throws std::out_of_range, a value that is not finite std::invalid_argument,
 /// an infinite result "Floating point overflow".
-long double TempValue(long double q, int from, int to);
+Real TempValue(Real q, int from, int to);
 
 /// Which numbers a conversion uses: the table's factors and the offsets 273 and 460
 /// (the default, the reference table's results), or each unit's definition

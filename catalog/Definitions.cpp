@@ -39,10 +39,10 @@ constexpr std::string_view kTimes = "×";
 constexpr std::string_view kPi = "π";
 
 // Size of the category's base entry (factor 1) in the reference unit.
-long double BaseSize(int id) {
+Real BaseSize(int id) {
     const QuantityCategory& c = Category(id);
     for (std::size_t k = 0; k < c.entries.size(); ++k) {
-        if (c.entries[k].factor.value == 1.0L) {
+        if (c.entries[k].factor.value == Real(1)) {
             const UnitDefinition& def = DefinitionsOf(id).entries[k];
             if (!def.exact.empty()) return def.size;
         }
@@ -52,14 +52,14 @@ long double BaseSize(int id) {
 
 // |value| with `significant` (1..18) digits as a plain decimal (no exponent), without
 // a sign; "INF" or "NAN" as FormatResult writes them for a value that is not finite.
-std::string PlainDigits(long double value, int significant, std::string_view sep) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return "INF";
+std::string PlainDigits(Real value, int significant, std::string_view sep) {
+    if (IsNaN(value)) return "NAN";
+    if (IsInf(value)) return "INF";
     significant = std::clamp(significant, 1, 18);
     // to_chars, unlike printf, ignores the process locale: its point is always '.'.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, significant - 1);
+    const auto res = RealToChars(buf, buf + sizeof buf, Abs(value),
+                                 std::chars_format::scientific, significant - 1);
     if (res.ec != std::errc()) throw std::logic_error("PlainDigits: no room for the digits");
     // buf holds "d.ddde±xx" up to res.ptr: collect the digits and the exponent.
     const std::string_view written(buf, static_cast<std::size_t>(res.ptr - buf));
@@ -112,15 +112,17 @@ const UnitDefinition& DefinitionAt(int id, int pos) {
     return entries[static_cast<std::size_t>(pos)];
 }
 
-long double EvaluateExact(std::string_view exact) {
-    long double value = 0.0L;
+Real EvaluateExact(std::string_view exact) {
+    Real value = Real();
     try {
         value = ExactValueOf(exact);
     } catch (const std::length_error&) {
         throw std::invalid_argument("not a definition: '" + std::string(exact) + "'");
+    } catch (const std::range_error&) {
+        throw std::invalid_argument("not a definition: '" + std::string(exact) + "'");
     }
     // A product past the range is no size either.
-    if (!std::isfinite(value) || value == 0.0L)
+    if (!IsFinite(value) || value == Real(0))
         throw std::invalid_argument("not a definition: '" + std::string(exact) + "'");
     return value;
 }
@@ -130,25 +132,25 @@ bool IsPlainDecimal(std::string_view exact) {
            exact.find(kPi) == std::string_view::npos;
 }
 
-long double TableSize(int id, int pos) {
+Real TableSize(int id, int pos) {
     if (id == kTemperatureCategory) {
         // The formulas scale Fahrenheit and Rankine degrees by 5 × (1/9).
         (void)DefinitionAt(id, pos);
-        return (pos == 1 || pos == 3) ? 5.0L * (1.0L / 9.0L) : 1.0L;
+        return (pos == 1 || pos == 3) ? ExactValueOf("5") * ExactValueOf("1/9") : Real(1);
     }
     return BaseSize(id) / FactorAt(id, pos);
 }
 
-std::optional<long double> Deviation(int id, int pos) {
+std::optional<Real> Deviation(int id, int pos) {
     const UnitDefinition& def = DefinitionAt(id, pos);
     if (def.exact.empty()) return std::nullopt;
-    return TableSize(id, pos) / def.size - 1.0L;
+    return TableSize(id, pos) / def.size - Real(1);
 }
 
-std::string DeviationText(std::optional<long double> deviation, std::string_view sep) {
+std::string DeviationText(std::optional<Real> deviation, std::string_view sep) {
     if (!deviation) return "-";
-    if (std::fabs(*deviation) < kExactTolerance) return "0";
-    return (*deviation < 0 ? "-" : "") + PlainDigits(*deviation, 3, sep);
+    if (Abs(*deviation) < kExactTolerance) return "0";
+    return (*deviation < Real(0) ? "-" : "") + PlainDigits(*deviation, 3, sep);
 }
 
 std::string UnitTooltip(int id, int pos, std::string_view sep) {
@@ -166,19 +168,19 @@ std::string UnitTooltip(int id, int pos, std::string_view sep) {
         if (!IsPlainDecimal(def.exact))
             text += " ≈ " + FormatResult(def.size, sep) + " " + unit;
         text += " (정의) · 이 표의 값: ";
-        const long double d = *Deviation(id, pos);
-        if (std::fabs(d) < kExactTolerance) {
+        const Real d = *Deviation(id, pos);
+        if (Abs(d) < kExactTolerance) {
             text += "정확";
         } else {
-            text += tableValue + " (" + (d < 0 ? "−" : "+") + PercentDigits(d, sep) + " %)";
+            text += tableValue + " (" + (d < Real(0) ? "−" : "+") + PercentDigits(d, sep) + " %)";
         }
     }
     if (!def.note.empty()) text += " · " + std::string(def.note);
     return text;
 }
 
-std::string PercentDigits(long double deviation, std::string_view sep) {
-    return PlainDigits(deviation * 100, 2, sep);
+std::string PercentDigits(Real deviation, std::string_view sep) {
+    return PlainDigits(deviation * Real(100), 2, sep);
 }
 
 std::vector<EntryRef> VisibleDeviations() {
@@ -186,7 +188,7 @@ std::vector<EntryRef> VisibleDeviations() {
     for (int id = 1; id <= kCategoryCount; ++id) {
         for (int pos = 0; pos < EntryCount(id); ++pos) {
             const auto d = Deviation(id, pos);
-            if (d && std::fabs(*d) > kVisibleDeviation) out.push_back({id, pos});
+            if (d && Abs(*d) > kVisibleDeviation) out.push_back({id, pos});
         }
     }
     return out;

@@ -34,8 +34,8 @@ struct UnitDefinition {
     /// Korean, one line: why there is no single exact definition, or which of several
     /// meanings the table's factor matches. Empty when there is nothing to add.
     std::string_view note;
-    /// `exact` as the nearest long double, computed at compile time; 0 without one.
-    long double size = exact.empty() ? 0.0L : ExactValueOf(exact);
+    /// `exact` as the nearest Real, computed at compile time; 0 without one.
+    Real size = exact.empty() ? Real() : ExactValueOf(exact);
 };
 
 /// The definitions of one category, in catalogue order.
@@ -46,18 +46,18 @@ struct CategoryDefinitions {
 
 /// Deviations smaller than this are rounding of a factor written out to 10 or more
 /// digits; they count as exact.
-inline constexpr long double kExactTolerance = 1e-9L;
+inline constexpr Real kExactTolerance = ExactValueOf("1E-9");
 /// Deviations larger than this show within the 7 digits of a result.
-inline constexpr long double kVisibleDeviation = 5e-8L;
+inline constexpr Real kVisibleDeviation = ExactValueOf("5E-8");
 
 /// Definitions of category `id` (1..43); throws std::out_of_range otherwise.
 const CategoryDefinitions& DefinitionsOf(int id);
 /// Definition of the entry at `pos` of category `id`; throws std::out_of_range.
 const UnitDefinition& DefinitionAt(int id, int pos);
 
-/// Value of an `exact` text, rounded once to the nearest long double (ExactValueOf);
+/// Value of an `exact` text, rounded once to the nearest Real (ExactValueOf);
 /// throws std::invalid_argument for a text that is not decimals, "π", "×" and "/".
-long double EvaluateExact(std::string_view exact);
+Real EvaluateExact(std::string_view exact);
 
 /// True when an `exact` text is a single decimal (no "×", "/" or "π"), so that it
 /// needs no evaluated value beside it.
@@ -66,14 +66,14 @@ bool IsPlainDecimal(std::string_view exact);
 /// (size of the unit by the table's factor) ÷ (size by its definition) − 1, or
 /// nothing when the unit has no single exact definition. Temperature compares the
 /// size of one degree (the zero points are in the note).
-std::optional<long double> Deviation(int id, int pos);
+std::optional<Real> Deviation(int id, int pos);
 
 /// Size of one unit in the reference unit as the table's factor has it.
-long double TableSize(int id, int pos);
+Real TableSize(int id, int pos);
 
 /// Signed deviation as a plain decimal fraction with 3 significant digits
 /// ("0.000282", "-0.0000212"), "0" below kExactTolerance, "-" for none.
-std::string DeviationText(std::optional<long double> deviation, std::string_view sep = ".");
+std::string DeviationText(std::optional<Real> deviation, std::string_view sep = ".");
 
 /// The Korean tooltip of a unit-list row: definition, the table's value and the
 /// deviation, e.g. "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %)".
@@ -85,13 +85,13 @@ bool HasDefinition(int id, int pos);
 
 /// Size of one unit in the reference unit as a conversion by definitions takes it:
 /// the definition, or TableSize for a unit without one (ratio categories only).
-long double DefinedSize(int id, int pos);
+Real DefinedSize(int id, int pos);
 
 /// What a conversion by definitions makes of `x`: x × DefinedSize(from) ÷
 /// DefinedSize(to); for temperature the formulas with 273.15 and 459.67 in place of
 /// 273 and 460. Throws ConversionError("Floating point overflow") when the result
 /// leaves the extended range, std::out_of_range for a position outside the list.
-long double ValueByDefinitions(int id, int from, int to, long double x);
+Real ValueByDefinitions(int id, int from, int to, Real x);
 
 /// ConvertText's rule for Values::Definitions, with UnitXfer's contract: empty input
 /// gives "" and changes nothing; LastInput is stored before an overflow is thrown.
@@ -101,7 +101,7 @@ std::string ConvertByDefinitions(const QuantityCategory& category, int from, int
 
 /// |deviation| in per cent with 2 significant digits as a plain decimal, no sign:
 /// 0.0002825 gives "0.028".
-std::string PercentDigits(long double deviation, std::string_view sep = ".");
+std::string PercentDigits(Real deviation, std::string_view sep = ".");
 
 /// A catalogue entry addressed by category id and position.
 struct EntryRef {

@@ -3,29 +3,27 @@
 //
 // The value is m x 2^q (64-bit m). For a decimal scale k we need floor(v / 10^k) and
 // whether the rest is below, at or above one half; k is chosen so the quotient has 18
-// digits. Ordinary magnitudes (about 1E-10 to 1E35) fit in 128-bit integers; the
-// rest of the range (up to 1.19E4932 and down to the smallest denormal) uses
+// digits. With the hardware's long double, ordinary magnitudes (about 1E-10 to 1E35)
+// fit in the compiler's 128-bit integers; the rest of the range (up to 1.19E4932 and
+// down to the smallest denormal), and every value with the software Extended, uses
 // multi-word integers, where only multiplication by a word, shifts, comparison and
-// subtraction are needed: a long double estimate of the quotient is corrected exactly.
+// subtraction are needed: an extended estimate of the quotient is corrected exactly.
 #include "Digits.h"
 
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <stdexcept>
+
+#include "WideInt.h"
 
 namespace mervalo {
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "the digit generator reads the x87 80-bit extended format");
-static_assert(std::endian::native == std::endian::little);
-
+#ifdef MERVALO_NATIVE_REAL
 __extension__ typedef unsigned __int128 U128;
+#endif
 
 constexpr std::uint64_t kTen17 = 100000000000000000ULL;
 constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
@@ -53,23 +51,20 @@ struct Binary {
     int q;
 };
 
-Binary Decode(long double v) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v, sizeof bytes);
-    std::uint64_t m;
-    std::uint16_t signExp;
-    std::memcpy(&m, bytes, 8);
-    std::memcpy(&signExp, bytes + 8, 2);
-    const int biased = signExp & 0x7FFF;
+Binary Decode(Real v) {
+    const RealBits bits = BitsOf(v);
+    const int biased = bits.signExponent & 0x7FFF;
     // Denormals have the exponent of the smallest normal and no integer bit.
-    return {m, (biased == 0 ? 1 : biased) - 16383 - 63};
+    return {bits.significand, (biased == 0 ? 1 : biased) - 16383 - 63};
 }
 
+#ifdef MERVALO_NATIVE_REAL
 int BitLength(U128 x) {
     const auto hi = static_cast<std::uint64_t>(x >> 64);
     return hi ? 128 - std::countl_zero(hi)
               : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
 }
+#endif
 
 // ---- Multi-word unsigned integers, least significant word first. ----
 // 5^4968 (smallest denormal) times a 64-bit m needs about 11600 bits.
@@ -85,12 +80,22 @@ void Set(Big& a, std::uint64_t v) {
 }
 
 void MulWord(Big& a, std::uint64_t f) {
+#ifdef MERVALO_NATIVE_REAL
     U128 carry = 0;
     for (int i = 0; i < a.n; ++i) {
         const U128 p = static_cast<U128>(a.w[i]) * f + carry;
         a.w[i] = static_cast<std::uint64_t>(p);
         carry = p >> 64;
     }
+#else
+    std::uint64_t carry = 0;
+    for (int i = 0; i < a.n; ++i) {
+        const wide::U128 p = wide::Multiply(a.w[i], f);
+        std::uint64_t c = 0;
+        a.w[i] = wide::AddCarry(p.lo, carry, c);
+        carry = p.hi + c;
+    }
+#endif
     if (carry) a.w[a.n++] = static_cast<std::uint64_t>(carry);
 }
 
@@ -141,9 +146,7 @@ void Add(Big& a, const Big& b) {
     for (int i = 0; i < n; ++i) {
         const std::uint64_t ai = i < a.n ? a.w[i] : 0;
         const std::uint64_t bi = i < b.n ? b.w[i] : 0;
-        const U128 s = static_cast<U128>(ai) + bi + carry;
-        a.w[i] = static_cast<std::uint64_t>(s);
-        carry = static_cast<std::uint64_t>(s >> 64);
+        a.w[i] = wide::AddCarry(ai, bi, carry);
     }
     a.n = n;
     if (carry) a.w[a.n++] = carry;
@@ -169,34 +172,30 @@ std::uint64_t BitsFrom(const Big& a, int s) {  // (a >> s), known to fit in 64 b
     return r ? (lo >> r) | (hi << (64 - r)) : lo;
 }
 
-// x × 2^e with one rounding, as ldexp gives it; the x87 instruction keeps a one-shot
-// mervalo-cli from loading the maths library for this one call.
-long double ScaleByPowerOfTwo(long double x, int e) {
-    long double r;
-    asm("fscale" : "=t"(r) : "0"(x), "u"(static_cast<long double>(e)));
-    return r;
-}
-
-long double Approximate(const Big& a) {
-    if (a.n == 0) return 0.0L;
+// a to about 64 bits, x × 2^e scaled with one rounding (Real.h).
+Real Approximate(const Big& a) {
+    if (a.n == 0) return Real();
     const int len = (a.n - 1) * 64 + 64 - std::countl_zero(a.w[a.n - 1]);
     const std::uint64_t top = len >= 64 ? BitsFrom(a, len - 64) : a.w[0];
-    return ScaleByPowerOfTwo(static_cast<long double>(top), len >= 64 ? len - 64 : 0);
+    return ScaleByPowerOfTwo(RealFromUint64(top), len >= 64 ? len - 64 : 0);
 }
 
 Rest Classify(bool halfBit, bool below) {
     return !halfBit ? Rest::Below : below ? Rest::Above : Rest::Half;
 }
 
+#ifdef MERVALO_NATIVE_REAL
 // Rest of r / den compared with one half, from 2r against den.
 Rest ClassifyRemainder(U128 r, U128 den) {
     const U128 other = den - r;  // r < den, so no overflow
     return r < other ? Rest::Below : r == other ? Rest::Half : Rest::Above;
 }
+#endif
 
 // floor(m x 2^q x 10^j) for j >= 0.
 Quotient ScaleUp(Binary b, int j) {
     const int t = b.q + j;  // v x 10^j = m x 5^j x 2^t
+#ifdef MERVALO_NATIVE_REAL
     if (j <= kMaxPow5Word) {
         const U128 n = static_cast<U128>(b.m) * Pow5(j);
         if (t >= 0) return {static_cast<std::uint64_t>(n << t), Rest::Below};
@@ -207,6 +206,7 @@ Quotient ScaleUp(Binary b, int j) {
         return {static_cast<std::uint64_t>(n >> s),
                 rest < half ? Rest::Below : rest == half ? Rest::Half : Rest::Above};
     }
+#endif
     Big n;
     Set(n, b.m);
     MulPow5(n, j);
@@ -218,6 +218,7 @@ Quotient ScaleUp(Binary b, int j) {
 // floor(m x 2^q / 10^k) for k > 0: m x 2^t / 5^k with t = q - k.
 Quotient ScaleDown(Binary b, int k) {
     const int t = b.q - k;
+#ifdef MERVALO_NATIVE_REAL
     if (k <= 55) {  // 5^55 < 2^128
         U128 den = 1;
         for (int e = k; e > 0; e -= kMaxPow5Word) den *= Pow5(e < kMaxPow5Word ? e : kMaxPow5Word);
@@ -229,19 +230,19 @@ Quotient ScaleDown(Binary b, int k) {
             return {static_cast<std::uint64_t>(d), ClassifyRemainder(num - d * den, den)};
         }
     }
+#endif
     Big den;
     Set(den, 1);
     MulPow5(den, k);
-    // The estimate from long double is off by at most a few units; fix it exactly.
-    const long double ratio =
-        ScaleByPowerOfTwo(static_cast<long double>(b.m), t) / Approximate(den);
+    // The extended estimate is off by at most a few units; fix it exactly.
+    const Real ratio = ScaleByPowerOfTwo(RealFromUint64(b.m), t) / Approximate(den);
     Big num;
     Set(num, b.m);
     if (t >= 0)
         ShiftLeft(num, t);
     else
         ShiftLeft(den, -t);
-    std::uint64_t d = ratio < 1.0L ? 0 : static_cast<std::uint64_t>(ratio);
+    std::uint64_t d = ratio < Real(1) ? 0 : ToUint64(ratio);
     Big product = den;
     MulWord(product, d);
     if (d == 0) Set(product, 0);
@@ -263,10 +264,10 @@ Quotient ScaleDown(Binary b, int k) {
 
 }  // namespace
 
-Decimal18 ToDecimal18(long double value) {
+Decimal18 ToDecimal18(Real value) {
     // Zero has no leading digit and infinity or NaN no digits at all: the search for
     // the scale below would never end, and the multi-word products would overrun.
-    if (!(value > 0.0L) || std::isinf(value))
+    if (!(value > Real(0)) || IsInf(value))
         throw std::domain_error("ToDecimal18 takes a finite value above zero");
     const Binary b = Decode(value);
     // 2^top <= value < 2^(top+1); the decimal exponent follows within one.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Real.h"
+
 namespace mervalo {
 
 /// A value written as 0.d1d2...d18 x 10^exponent: `digits` holds d1..d18 as an
@@ -18,6 +20,6 @@ struct Decimal18 {
 /// The 18 significant digits of `value` (finite, > 0, denormals included), correctly
 /// rounded from the exact binary value, ties to even digit. Any other value (zero,
 /// negative, infinite, NaN) throws std::domain_error.
-Decimal18 ToDecimal18(long double value);
+Decimal18 ToDecimal18(Real value);
 
 }  // namespace mervalo

@@ -7,6 +7,7 @@
 
 #include "Convert.h"
 #include "Definitions.h"
+#include "ExactValue.h"
 
 namespace mervalo {
 
@@ -21,32 +22,33 @@ void CheckPosition(const QuantityCategory& category, int pos) {
 
 // Each constant is its decimal rounded once. 9/5 and 5/9 are applied in two steps,
 // as the table's formulas do, so Celsius and Fahrenheit convert alike in both.
-constexpr long double kFifth = 0.2L;
-constexpr long double kNinth = 1.0L / 9.0L;
-constexpr long double kIcePoint = 273.15L;          // 0 ℃ in K
-constexpr long double kFahrenheitZero = 459.67L;    // 0 ℉ in R
-constexpr long double kIcePointRankine = 491.67L;   // 0 ℃ in R
+constexpr Real kFifth = ExactValueOf("0.2");
+constexpr Real kNinth = ExactValueOf("1/9");
+constexpr Real kIcePoint = ExactValueOf("273.15");         // 0 ℃ in K
+constexpr Real kFahrenheitZero = ExactValueOf("459.67");   // 0 ℉ in R
+constexpr Real kIcePointRankine = ExactValueOf("491.67");  // 0 ℃ in R
+constexpr Real k5 = ExactValueOf("5"), k9 = ExactValueOf("9"), k32 = ExactValueOf("32");
 
 // Each pair subtracts or adds the offset on the side where the other scale's zero
 // is a decimal, so a value at that zero gives exactly 0 (273.15 K is 0 ℃, not 1E-17).
-long double TemperatureByDefinitions(long double q, int from, int to) {
-    long double r = q;
+Real TemperatureByDefinitions(Real q, int from, int to) {
+    Real r = q;
     switch (from * 4 + to) {
-        case 0 * 4 + 1: r = q * 9 * kFifth + 32; break;
+        case 0 * 4 + 1: r = q * k9 * kFifth + k32; break;
         case 0 * 4 + 2: r = q + kIcePoint; break;
-        case 0 * 4 + 3: r = (q + kIcePoint) * 9 * kFifth; break;
-        case 1 * 4 + 0: r = (q - 32) * 5 * kNinth; break;
-        case 1 * 4 + 2: r = (q + kFahrenheitZero) * 5 * kNinth; break;
+        case 0 * 4 + 3: r = (q + kIcePoint) * k9 * kFifth; break;
+        case 1 * 4 + 0: r = (q - k32) * k5 * kNinth; break;
+        case 1 * 4 + 2: r = (q + kFahrenheitZero) * k5 * kNinth; break;
         case 1 * 4 + 3: r = q + kFahrenheitZero; break;
         case 2 * 4 + 0: r = q - kIcePoint; break;
-        case 2 * 4 + 1: r = q * 9 * kFifth - kFahrenheitZero; break;
-        case 2 * 4 + 3: r = q * 9 * kFifth; break;
-        case 3 * 4 + 0: r = (q - kIcePointRankine) * 5 * kNinth; break;
+        case 2 * 4 + 1: r = q * k9 * kFifth - kFahrenheitZero; break;
+        case 2 * 4 + 3: r = q * k9 * kFifth; break;
+        case 3 * 4 + 0: r = (q - kIcePointRankine) * k5 * kNinth; break;
         case 3 * 4 + 1: r = q - kFahrenheitZero; break;
-        case 3 * 4 + 2: r = q * 5 * kNinth; break;
+        case 3 * 4 + 2: r = q * k5 * kNinth; break;
         default: break;  // equal positions keep the input
     }
-    if (std::isinf(r)) ThrowOverflow();
+    if (IsInf(r)) ThrowOverflow();
     return r;
 }
 
@@ -54,21 +56,21 @@ long double TemperatureByDefinitions(long double q, int from, int to) {
 
 bool HasDefinition(int id, int pos) { return !DefinitionAt(id, pos).exact.empty(); }
 
-long double DefinedSize(int id, int pos) {
+Real DefinedSize(int id, int pos) {
     const UnitDefinition& def = DefinitionAt(id, pos);
     return def.exact.empty() ? TableSize(id, pos) : def.size;
 }
 
-long double ValueByDefinitions(int id, int from, int to, long double x) {
+Real ValueByDefinitions(int id, int from, int to, Real x) {
     const QuantityCategory& category = Category(id);
     CheckPosition(category, from);
     CheckPosition(category, to);
     if (category.kind == CategoryKind::Temperature) return TemperatureByDefinitions(x, from, to);
     // The source's size first, then the division: value × def(FROM) ÷ def(TO).
-    const long double p = x * DefinedSize(id, from);
-    if (std::isinf(p)) ThrowOverflow();
-    const long double y = p / DefinedSize(id, to);
-    if (std::isinf(y)) ThrowOverflow();
+    const Real p = x * DefinedSize(id, from);
+    if (IsInf(p)) ThrowOverflow();
+    const Real y = p / DefinedSize(id, to);
+    if (IsInf(y)) ThrowOverflow();
     return y;
 }
 
@@ -78,7 +80,7 @@ std::string ConvertByDefinitions(const QuantityCategory& category, int from, int
     if (input.empty()) return {};
     CheckPosition(category, from);
     CheckPosition(category, to);
-    const long double x = ParseDecimal(input, sep);
+    const Real x = ParseDecimal(input, sep);
     state.LastInput = x;
     state.LastResult = ValueByDefinitions(category.id, from, to, x);
     return FormatResult(state.LastResult, sep, digits);

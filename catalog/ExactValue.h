@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The value of a definition text ("0.45359237×9.80665/0.3048", "π/180") as the
-// nearest long double: the decimals and π are multiplied and divided as exact
+// nearest x87 extended value (Real.h), as its bits: the decimals and π are multiplied and divided as exact
 // integers, and the quotient is rounded once. Evaluated left to right in long
 // double instead, a definition of five operands would carry four roundings of its
 // own into every conversion that uses it.
@@ -8,23 +8,22 @@
 // Everything here is constexpr, so the definition lists hold their values as
 // compile-time constants: a malformed text fails the build, and no conversion pays
 // for the arithmetic. Standard library only; integers wider than 64 bits are a few
-// 64-bit words.
+// 64-bit words, multiplied through WideInt.h (no compiler-specific 128-bit type), so
+// the bits are the same whatever the target's long double.
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "Real.h"
+#include "WideInt.h"
 
 namespace mervalo {
 
 namespace exact_detail {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "definitions are rounded to the x87 extended format's 64-bit significand");
-
-__extension__ typedef unsigned __int128 U128;
 
 // An unsigned integer of up to kWords 64-bit words, least significant first.
 struct Big {
@@ -50,15 +49,16 @@ constexpr Big FromWord(std::uint64_t v) {
 
 // a = a * m + add
 constexpr void MulAdd(Big& a, std::uint64_t m, std::uint64_t add) {
-    U128 carry = add;
+    std::uint64_t carry = add;
     for (int i = 0; i < a.n; ++i) {
-        const U128 t = static_cast<U128>(a.w[i]) * m + carry;
-        a.w[i] = static_cast<std::uint64_t>(t);
-        carry = t >> 64;
+        const wide::U128 t = wide::Multiply(a.w[i], m);
+        std::uint64_t c = 0;
+        a.w[i] = wide::AddCarry(t.lo, carry, c);
+        carry = t.hi + c;  // cannot wrap: the product's high word is at most 2^64 - 2
     }
     if (carry) {
         if (a.n == Big::kWords) TooLarge();
-        a.w[a.n++] = static_cast<std::uint64_t>(carry);
+        a.w[a.n++] = carry;
     }
     Trim(a);
 }
@@ -68,13 +68,17 @@ constexpr Big Mul(const Big& a, const Big& b) {
     if (a.n == 0 || b.n == 0) return r;
     if (a.n + b.n > Big::kWords) TooLarge();
     for (int i = 0; i < a.n; ++i) {
-        U128 carry = 0;
+        std::uint64_t carry = 0;
         for (int j = 0; j < b.n; ++j) {
-            const U128 t = static_cast<U128>(a.w[i]) * b.w[j] + r.w[i + j] + carry;
-            r.w[i + j] = static_cast<std::uint64_t>(t);
-            carry = t >> 64;
+            // a x b + r + carry < 2^128, so the high word takes both carries.
+            const wide::U128 t = wide::Multiply(a.w[i], b.w[j]);
+            std::uint64_t c = 0;
+            const std::uint64_t lo = wide::AddCarry(t.lo, r.w[i + j], c);
+            std::uint64_t c2 = 0;
+            r.w[i + j] = wide::AddCarry(lo, carry, c2);
+            carry = t.hi + c + c2;
         }
-        r.w[i + b.n] = static_cast<std::uint64_t>(carry);
+        r.w[i + b.n] = carry;
     }
     r.n = a.n + b.n;
     Trim(r);
@@ -137,18 +141,13 @@ constexpr void Subtract(Big& a, const Big& b) {
     Trim(a);
 }
 
-constexpr long double TimesPowerOfTwo(long double v, int e) {
-    // Steps of 2^32 are exact in the extended range a definition can reach.
-    constexpr long double kStep = 4294967296.0L;
-    for (; e >= 32; e -= 32) v *= kStep;
-    for (; e <= -32; e += 32) v /= kStep;
-    return e >= 0 ? v * static_cast<long double>(std::uint64_t{1} << e)
-                  : v / static_cast<long double>(std::uint64_t{1} << -e);
+[[noreturn]] inline void OutOfRange() {
+    throw std::range_error("a definition's value lies outside the normal extended range");
 }
 
-// num / den rounded to the nearest long double, ties to even.
-constexpr long double RoundQuotient(Big num, Big den) {
-    if (num.n == 0) return 0.0L;
+// num / den rounded to the nearest extended value, ties to even; only normal results.
+constexpr RealBits RoundQuotient(Big num, Big den) {
+    if (num.n == 0) return {0, 0};
     // Scale by 2^shift so that the integer quotient has 66 or 67 bits: 64 kept, one to
     // round on, and the rest with the remainder telling whether anything lies below.
     const int shift = 66 - (BitLength(num) - BitLength(den));
@@ -157,32 +156,35 @@ constexpr long double RoundQuotient(Big num, Big den) {
     // Long division; the top bits of num below den's length are the first remainder.
     const int start = BitLength(num) - BitLength(den);
     Big rem = ShiftRight(num, start + 1);
-    U128 q = 0;
+    wide::U128 q{0, 0};
     for (int i = start; i >= 0; --i) {
         rem = ShiftLeft(rem, 1);
         if (Bit(num, i)) {
             if (rem.n == 0) rem.n = 1;
             rem.w[0] |= 1;
         }
-        q <<= 1;
+        q = wide::ShiftLeft(q, 1);
         if (Compare(rem, den) >= 0) {
             Subtract(rem, den);
-            q |= 1;
+            q.lo |= 1;
         }
     }
-    int drop = 0;
-    while ((q >> (64 + drop)) != 0) ++drop;
-    std::uint64_t m = static_cast<std::uint64_t>(q >> drop);
-    const bool half = drop > 0 && ((q >> (drop - 1)) & 1);
-    const bool below = rem.n != 0 || (drop > 1 && (q & ((static_cast<U128>(1) << (drop - 1)) - 1)) != 0);
+    // q has 66 or 67 bits: drop the 2 or 3 below the 64 kept.
+    const int drop = (q.hi >> 2) != 0 ? 3 : 2;
+    std::uint64_t m = (q.hi << (64 - drop)) | (q.lo >> drop);
+    const bool half = ((q.lo >> (drop - 1)) & 1) != 0;
+    const bool below = rem.n != 0 || (q.lo & ((std::uint64_t{1} << (drop - 1)) - 1)) != 0;
+    int exponent = drop - shift;  // value = m x 2^exponent
     if (half && (below || (m & 1))) {
         ++m;
         if (m == 0) {  // carried out of 64 bits
             m = std::uint64_t{1} << 63;
-            ++drop;
+            ++exponent;
         }
     }
-    return TimesPowerOfTwo(static_cast<long double>(m), drop - shift);
+    const int biased = exponent + 63 + 16383;
+    if (biased <= 0 || biased >= 0x7FFF) OutOfRange();
+    return {static_cast<std::uint16_t>(biased), m};
 }
 
 // π to 49 digits as 31415...375 × 10^-48: 30 digits beyond what a long double holds.
@@ -199,9 +201,9 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The value of a definition text: decimals (digits, an optional "." with digits, an
 /// optional exponent "E-9") and "π", joined by "×" and "/" and read left to right,
-/// rounded once to the nearest long double. Throws std::invalid_argument for any other
-/// text (no blanks, no signs, no empty operand).
-constexpr long double ExactValueOf(std::string_view text) {
+/// rounded once to the nearest extended value, as its bits. Throws std::invalid_argument
+/// for any other text (no blanks, no signs, no empty operand).
+constexpr RealBits ExactBitsOf(std::string_view text) {
     using namespace exact_detail;
     constexpr std::string_view kTimes = "×";
     constexpr std::string_view kPi = "π";
@@ -265,5 +267,8 @@ constexpr long double ExactValueOf(std::string_view text) {
     for (; exp10 < 0; ++exp10) MulAdd(den, 10, 0);
     return RoundQuotient(num, den);
 }
+
+/// ExactBitsOf as a Real.
+constexpr Real ExactValueOf(std::string_view text) { return RealFromBits(ExactBitsOf(text)); }
 
 }  // namespace mervalo

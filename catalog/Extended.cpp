@@ -121,6 +121,17 @@ Extended Extended::RoundPack(bool negative, int exponent2, U128 sig, bool sticky
     return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased), m);
 }
 
+Extended ScaleByPowerOfTwo(Extended x, int e) {
+    if (x.IsUnsupported()) return Extended::DefaultNaN();
+    if (x.IsNaN()) return Extended::FromBits(x.SignExponent(), x.Significand() | Extended::kQuietBit);
+    if (x.IsInf() || x.IsZero()) return x;
+    // Past +-70000 every finite value has left the range either way.
+    const int step = e > 70000 ? 70000 : e < -70000 ? -70000 : e;
+    const int biased = x.BiasedExponent();
+    return Extended::RoundPack(x.Negative(), (biased == 0 ? 1 : biased) - Extended::kBias - 63 + step,
+                               {0, x.Significand()}, false);
+}
+
 Extended operator+(Extended a, Extended b) { return AddMagnitudes(a, b, false); }
 Extended operator-(Extended a, Extended b) { return AddMagnitudes(a, b, true); }
 

@@ -121,6 +121,10 @@ private:
     std::uint64_t m_ = 0;
 };
 
+/// x × 2^e rounded once, as the x87 fscale gives it: to nearest even into a denormal,
+/// to infinity past the top; zero, infinity and NaN (made quiet) come back as they are.
+Extended ScaleByPowerOfTwo(Extended x, int e);
+
 /// What FromChars read: `ptr` one past the last character used; `ec` is
 /// invalid_argument when no number starts at `first` (and the value is untouched),
 /// result_out_of_range when a nonzero text rounded to zero or a finite one to infinity

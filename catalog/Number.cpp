@@ -11,6 +11,7 @@
 
 #include "Convert.h"
 #include "Digits.h"
+#include "ExactValue.h"
 
 namespace mervalo {
 
@@ -26,9 +27,12 @@ constexpr std::uint64_t kPow10[19] = {
 
 // 10^0 .. 10^27, all exact in the 64-bit significand.
 constexpr auto kPow10L = [] {
-    std::array<long double, 28> p{};
-    p[0] = 1.0L;
-    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0L;
+    std::array<Real, 28> p{};
+    std::array<char, 30> text{'1'};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        p[k] = ExactValueOf(std::string_view(text.data(), k + 1));
+        text[k + 1] = '0';
+    }
     return p;
 }();
 
@@ -43,7 +47,7 @@ constexpr auto kPow10L = [] {
 
 }  // namespace
 
-std::optional<long double> TryParseDecimal(std::string_view text, std::string_view sep) {
+std::optional<Real> TryParseDecimal(std::string_view text, std::string_view sep) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') ++i;
@@ -91,42 +95,47 @@ std::optional<long double> TryParseDecimal(std::string_view text, std::string_vi
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return std::nullopt;
 
-    if (significant == 0) return negative ? -0.0L : 0.0L;
+    if (significant == 0) return negative ? -Real() : Real();
 
-    long double value;
+    Real value;
     const long long power = scale + exponent;
     if (significant <= 19 && power >= -27 && power <= 27) {
         // Both operands are exact (19 digits and 10^27 fit the 64-bit significand), so
-        // the one multiplication or division rounds correctly.
-        const long double m = static_cast<long double>(mantissa);
+        // the one multiplication or division rounds correctly: Real's operations round
+        // once to the 64-bit significand, in hardware and in software alike.
+        const Real m = RealFromUint64(mantissa);
         value = power >= 0 ? m * kPow10L[power] : m / kPow10L[-power];
     } else {
-        // strtold rounds correctly; the copy is plain ASCII digits with no decimal
-        // point, so neither the locale nor strtold's wider grammar can change it.
+        // Read exactly and rounded once; the copy is plain ASCII digits with no decimal
+        // point, so neither the locale nor a wider grammar can change it.
         std::string digits(text.substr(intBegin, intEnd - intBegin));
         digits += text.substr(fracBegin, fracEnd - fracBegin);
         digits += 'e';
         digits += std::to_string(power);
+#ifdef MERVALO_NATIVE_REAL
         value = std::strtold(digits.c_str(), nullptr);
-        if (std::isinf(value)) return std::nullopt;
+#else
+        RealFromChars(digits.data(), digits.data() + digits.size(), value);
+#endif
+        if (IsInf(value)) return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-long double ParseDecimal(std::string_view text, std::string_view sep) {
-    if (const std::optional<long double> value = TryParseDecimal(text, sep)) return *value;
+Real ParseDecimal(std::string_view text, std::string_view sep) {
+    if (const std::optional<Real> value = TryParseDecimal(text, sep)) return *value;
     ThrowNotANumber(text);
 }
 
-std::string FormatResult(long double y, std::string_view sep, int digits) {
-    if (y == 0.0L) return "0";
-    if (!std::isfinite(y)) return std::isnan(y) ? "NAN" : y < 0 ? "-INF" : "INF";
+std::string FormatResult(Real y, std::string_view sep, int digits) {
+    if (y == Real(0)) return "0";
+    if (!IsFinite(y)) return IsNaN(y) ? "NAN" : y < Real(0) ? "-INF" : "INF";
     if (digits < 1) digits = 1;
     if (digits > 18) digits = 18;
 
     // The exact binary value correctly rounded to 18 significant digits, then that
     // digit string rounded to `digits`, half away from zero: value = 0.d1d2... x 10^e.
-    const Decimal18 exact = ToDecimal18(std::fabs(y));
+    const Decimal18 exact = ToDecimal18(Abs(y));
     std::uint64_t d = exact.digits;
     int e = exact.exponent;
     if (digits < 18) {
@@ -155,7 +164,7 @@ std::string FormatResult(long double y, std::string_view sep, int digits) {
         for (std::size_t k = 0; k < count; ++k) *p++ = s[k];
     };
     auto putSep = [&] { put(sep.data(), sep.size()); };
-    if (y < 0) *p++ = '-';
+    if (y < Real(0)) *p++ = '-';
     if (e > digits || e < -3) {
         *p++ = text[0];
         if (len > 1) {

@@ -716,11 +716,11 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
     return out;
 }
 
-long double FactorOf(const QuantityCategory& category, UnitRef unit) {
-    const long double factor = FactorAt(category.id, unit.position);
+Real FactorOf(const QuantityCategory& category, UnitRef unit) {
+    const Real factor = FactorAt(category.id, unit.position);
     // Powers of ten up to 10^27 are exact in the 64-bit significand.
-    long double power = 1.0L;
-    for (int i = 0; i < (unit.exponent < 0 ? -unit.exponent : unit.exponent); ++i) power *= 10.0L;
+    Real power = Real(1);
+    for (int i = 0; i < (unit.exponent < 0 ? -unit.exponent : unit.exponent); ++i) power *= Real(10);
     return unit.exponent < 0 ? factor * power : factor / power;
 }
 

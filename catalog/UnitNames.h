@@ -229,7 +229,7 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
 
 /// How many of `unit` make one base unit of `category` (a ratio category): the row's
 /// factor scaled by the multiple's power of ten. Throws as FactorAt does.
-long double FactorOf(const QuantityCategory& category, UnitRef unit);
+Real FactorOf(const QuantityCategory& category, UnitRef unit);
 
 /// A unit close to a typed name, with the name to offer for it.
 struct Suggestion {

@@ -15,7 +15,7 @@ struct U128 {
 };
 
 /// Leading zero bits of `x`; 64 for zero.
-inline int CountLeadingZeros(std::uint64_t x) {
+constexpr int CountLeadingZeros(std::uint64_t x) {
     if (x == 0) return 64;
 #if defined(__GNUC__) || defined(__clang__)
     return __builtin_clzll(x);
@@ -32,7 +32,7 @@ inline int CountLeadingZeros(std::uint64_t x) {
 }
 
 /// The full product a x b.
-inline U128 Multiply(std::uint64_t a, std::uint64_t b) {
+constexpr U128 Multiply(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
     const std::uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
     const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
@@ -73,7 +73,7 @@ inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
 
 /// (hi:lo) >> n for 0 <= n, with every bit shifted out or-ed into bit 0 ("jamming"),
 /// so later rounding still sees that something was there.
-inline U128 ShiftRightJam(U128 x, int n) {
+constexpr U128 ShiftRightJam(U128 x, int n) {
     if (n == 0) return x;
     if (n < 64) {
         const bool lost = (x.lo << (64 - n)) != 0;
@@ -87,8 +87,17 @@ inline U128 ShiftRightJam(U128 x, int n) {
     return {0, (x.hi | x.lo) != 0 ? 1u : 0u};
 }
 
+/// a + b; the carry out of 64 bits goes to `carry` (0 or 1).
+constexpr std::uint64_t AddCarry(std::uint64_t a, std::uint64_t b, std::uint64_t& carry) {
+    const std::uint64_t s = a + b;
+    const std::uint64_t c1 = s < a ? 1 : 0;
+    const std::uint64_t t = s + carry;
+    carry = c1 | (t < s ? 1 : 0);
+    return t;
+}
+
 /// (hi:lo) << n for 0 <= n < 128.
-inline U128 ShiftLeft(U128 x, int n) {
+constexpr U128 ShiftLeft(U128 x, int n) {
     if (n == 0) return x;
     if (n < 64) return {(x.hi << n) | (x.lo >> (64 - n)), x.lo << n};
     return {x.lo << (n - 64), 0};

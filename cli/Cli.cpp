@@ -76,12 +76,12 @@ std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
         // A multiple is its row's size times 10^exponent; powers of ten this small are
         // exact in extended precision.
         const int shift = from.exponent - to.exponent;
-        long double power = 1.0L;
-        for (int e = shift < 0 ? -shift : shift; e > 0; --e) power *= 10.0L;
-        const long double x = ParseDecimal(text, sep);
-        const long double row = ValueByDefinitions(category.id, from.position, to.position, x);
-        const long double y = shift < 0 ? row / power : row * power;
-        if (std::isinf(y)) throw ConversionError("Floating point overflow");
+        Real power = Real(1);
+        for (int e = shift < 0 ? -shift : shift; e > 0; --e) power *= Real(10);
+        const Real x = ParseDecimal(text, sep);
+        const Real row = ValueByDefinitions(category.id, from.position, to.position, x);
+        const Real y = shift < 0 ? row / power : row * power;
+        if (IsInf(y)) throw ConversionError("Floating point overflow");
         return FormatResult(y, sep, digits);
     }
     UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
@@ -114,12 +114,12 @@ const Resolved& OneReading(const std::vector<Resolved>& choices, std::string_vie
 
 // The shortest of 18..21 significant digits that ParseDecimal reads back to `value`
 // (21 always does for the 64-bit significand).
-std::string FactorText(long double value, std::string_view sep) {
+std::string FactorText(Real value, std::string_view sep) {
     std::string text;
     for (int precision = 18; precision <= 21; ++precision) {
         char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, value,
-                                       std::chars_format::general, precision);
+        const auto res = RealToChars(buf, buf + sizeof buf, value,
+                                     std::chars_format::general, precision);
         text = WithDecimalSeparator({buf, static_cast<std::size_t>(res.ptr - buf)}, sep);
         if (ParseDecimal(text, sep) == value) break;
     }
@@ -172,9 +172,9 @@ std::string MultiplesText(const QuantityCategory& c, int position, std::string_v
             text += m.names[i];
         }
         text += " = ";
-        long double power = 1.0L;
-        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i) power *= 10.0L;
-        text += FormatResult(m.exponent < 0 ? 1.0L / power : power, sep);
+        Real power = Real(1);
+        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i) power *= Real(10);
+        text += FormatResult(m.exponent < 0 ? Real(1) / power : power, sep);
         text += ' ';
         text += c.entries[static_cast<std::size_t>(position)].label;
     }

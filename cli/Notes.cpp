@@ -12,7 +12,7 @@ namespace {
 
 // A factor of 1000 and a size of 1000 still differ by a rounding (1E-19 or so); a
 // deviation this small is arithmetic, not a factor that is short of its definition.
-constexpr long double kNoise = 1e-16L;
+constexpr Real kNoise = ExactValueOf("1E-16");
 
 constexpr int kKelvin = 2;
 constexpr int kRankine = 3;
@@ -35,15 +35,15 @@ std::string DefinitionNotes::TableNote(int id, int pos) const {
     const std::string defined = IsPlainDecimal(def.exact)
                                     ? WithDecimalSeparator(def.exact, sep_)
                                     : FormatResult(def.size, sep_, std::max(10, digits_));
-    const long double deviation = *Deviation(id, pos);
+    const Real deviation = *Deviation(id, pos);
     // As many digits of the table's size as it takes to tell it from the definition.
-    const long double table = TableSize(id, pos);
+    const Real table = TableSize(id, pos);
     int shown = std::max(7, digits_);
     while (shown < 18 && FormatResult(table, sep_, shown) == FormatResult(def.size, sep_, shown))
         ++shown;
     return "note: the table's " + std::string(def.label) + " is " +
            FormatResult(table, sep_, shown) + " " + unit +
-           "; by definition " + defined + " " + unit + " (" + (deviation < 0 ? "-" : "+") +
+           "; by definition " + defined + " " + unit + " (" + (deviation < Real(0) ? "-" : "+") +
            PercentDigits(deviation, sep_) + " %); --exact uses the definition";
 }
 
@@ -53,7 +53,7 @@ bool DefinitionNotes::Differs(const QuantityCategory& category, int pos) {
         known_.set(bit);
         const int id = category.id;
         differs_[bit] = category.kind == CategoryKind::Ratio
-                            ? HasDefinition(id, pos) && std::fabs(*Deviation(id, pos)) > kNoise
+                            ? HasDefinition(id, pos) && Abs(*Deviation(id, pos)) > kNoise
                             : pos == kKelvin || pos == kRankine;
     }
     return differs_[bit];
@@ -103,7 +103,7 @@ std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category
 
     // Would the definitions have printed another text?
     try {
-        const long double defined = ValueByDefinitions(id, from, to, state.LastInput);
+        const Real defined = ValueByDefinitions(id, from, to, state.LastInput);
         if (defined == state.LastResult || FormatResult(defined, sep_, digits_) == shown)
             return notes;
     } catch (const ConversionError&) {
@@ -117,8 +117,8 @@ std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category
             const auto size = [&](int unit) {
                 return unit == pos ? DefinedSize(id, unit) : TableSize(id, unit);
             };
-            const long double y = state.LastInput * size(from) / size(to);
-            return !std::isfinite(y) || FormatResult(y, sep_, digits_) != shown;
+            const Real y = state.LastInput * size(from) / size(to);
+            return !IsFinite(y) || FormatResult(y, sep_, digits_) != shown;
         };
         const bool first = aloneChanges(differ[0]), second = aloneChanges(differ[1]);
         if (first != second) {

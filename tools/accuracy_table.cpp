@@ -92,7 +92,7 @@ std::string Tables() {
     for (const EntryRef& e : VisibleDeviations()) {
         const std::string_view unit = DefinitionsOf(e.id).unit;
         const UnitDefinition& d = DefinitionAt(e.id, e.pos);
-        const long double dev = *Deviation(e.id, e.pos);
+        const Real dev = *Deviation(e.id, e.pos);
         html << "<tr>" << WholeCell({Escape(Caption(e.id))})
              << WholeCell({Escape(Labels(e.id)[static_cast<std::size_t>(e.pos)])})
              << WholeCell({"<code>" + Escape(FormatResult(TableSize(e.id, e.pos))) + "</code> " +

@@ -106,8 +106,8 @@ public:
     // State.
     int CurrentCategory = 1;
     mervalo::ConversionState State;  ///< LastInput and LastResult of the last conversion
-    long double LastInput() const { return State.LastInput; }
-    long double LastResult() const { return State.LastResult; }
+    mervalo::Real LastInput() const { return State.LastInput; }
+    mervalo::Real LastResult() const { return State.LastResult; }
     /// The values conversions use: the table's (at start) or, while MenuExactValues is
     /// checked, the definitions.
     mervalo::Values ValuesChoice() const;

@@ -3,6 +3,7 @@
 // evaluated step by step with Extended gives the same bits as the same steps on the x87,
 // and every table factor writes and reads back as the library does.
 #include <charconv>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "Catalogue.h"
 #include "Definitions.h"
 #include "Extended.h"
+#include "ExactValue.h"
+#include "Real.h"
 
 #ifdef MERVALO_HAVE_X87_LONG_DOUBLE
 
@@ -107,6 +110,117 @@ TEST(ExtendedCatalogue, FactorsWriteAndReadBackLikeTheLibrary) {
         }
     }
     EXPECT_GT(written, 0);
+}
+
+// ---- The compile-time bit patterns of the factors and definitions ----
+
+namespace ex = mervalo::exact_detail;
+
+bool SameBits(mervalo::RealBits a, mervalo::RealBits b) {
+    return a.signExponent == b.signExponent && a.significand == b.significand;
+}
+
+mervalo::RealBits NativeReading(std::string_view text) {
+    const long double v = std::strtold(std::string(text).c_str(), nullptr);
+    const Extended x = mervalo::FromNative(v);
+    return {x.SignExponent(), x.Significand()};
+}
+
+// A definition text as the exact fraction num / den: each operand is its digits times
+// a power of ten (π its 49 digits), multiplied into num or den as "×" or "/" says.
+void Fraction(std::string_view text, ex::Big& num, ex::Big& den) {
+    num = ex::FromWord(1);
+    den = ex::FromWord(1);
+    bool divide = false;
+    while (!text.empty()) {
+        ex::Big digits;
+        int power = 0;
+        if (text.starts_with("π")) {
+            for (char c : ex::kPiDigits) ex::MulAdd(digits, 10, static_cast<std::uint64_t>(c - '0'));
+            power = ex::kPiExponent;
+            text.remove_prefix(std::string_view("π").size());
+        } else {
+            bool fraction = false;
+            while (!text.empty() && (ex::IsDigit(text.front()) || text.front() == '.')) {
+                if (text.front() == '.') {
+                    fraction = true;
+                } else {
+                    ex::MulAdd(digits, 10, static_cast<std::uint64_t>(text.front() - '0'));
+                    if (fraction) --power;
+                }
+                text.remove_prefix(1);
+            }
+            if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
+                power += static_cast<int>(std::strtol(std::string(text.substr(1)).c_str(), nullptr, 10));
+                text.remove_prefix(1);
+                while (!text.empty() && (ex::IsDigit(text.front()) || text.front() == '-' || text.front() == '+'))
+                    text.remove_prefix(1);
+            }
+        }
+        ex::Big& side = divide ? den : num;
+        side = ex::Mul(side, digits);
+        for (; power > 0; --power) ex::MulAdd(divide ? den : num, 10, 0);
+        for (; power < 0; ++power) ex::MulAdd(divide ? num : den, 10, 0);
+        if (text.starts_with("×")) {
+            divide = false;
+            text.remove_prefix(std::string_view("×").size());
+        } else if (text.starts_with("/")) {
+            divide = true;
+            text.remove_prefix(1);
+        }
+    }
+}
+
+// True when m x 2^e (the bits) is num / den rounded to nearest, ties to even: 2·num
+// lies between (2m - 1)·2^e·den and (2m + 1)·2^e·den, an end only for an even m.
+bool IsNearest(mervalo::RealBits bits, const ex::Big& num, const ex::Big& den) {
+    const int e = (bits.signExponent & 0x7FFF) - 16383 - 63;
+    ex::Big twiceM = ex::FromWord(bits.significand);
+    ex::MulAdd(twiceM, 2, 0);
+    ex::Big low = ex::Mul(twiceM, den);  // (2m - 1)·den
+    ex::Subtract(low, den);
+    ex::Big high = ex::Mul(twiceM, den);  // (2m + 1)·den
+    std::uint64_t carry = 0;
+    const int words = high.n > den.n ? high.n : den.n;
+    for (int i = 0; i < words; ++i)
+        high.w[i] = mervalo::wide::AddCarry(high.w[i], i < den.n ? den.w[i] : 0, carry);
+    high.n = words;
+    if (carry) high.w[high.n++] = carry;
+    ex::Big twiceNum = num;
+    ex::MulAdd(twiceNum, 2, 0);
+    if (e >= 0) {
+        low = ex::ShiftLeft(low, e);
+        high = ex::ShiftLeft(high, e);
+    } else {
+        twiceNum = ex::ShiftLeft(twiceNum, -e);
+    }
+    const int below = ex::Compare(low, twiceNum), above = ex::Compare(twiceNum, high);
+    const bool even = (bits.significand & 1) == 0;
+    return (below < 0 || (below == 0 && even)) && (above < 0 || (above == 0 && even));
+}
+
+// Every table factor and every definition size is a bit pattern made at compile time
+// from its decimal text; on the x87 it must be what the hardware reads from the same
+// text (strtold), and a definition with "×", "/" or "π" the exact fraction rounded once.
+TEST(ExtendedCatalogue, CompileTimeBitsAreTheX87Reading) {
+    for (const mervalo::QuantityCategory& c : mervalo::Categories()) {
+        for (const mervalo::UnitEntry& e : c.entries) {
+            ASSERT_FALSE(e.factor.text.empty()) << c.id << " " << e.label;
+            EXPECT_TRUE(SameBits(mervalo::BitsOf(e.factor.value), NativeReading(e.factor.text)))
+                << c.id << " " << e.label << " " << e.factor.text;
+        }
+        for (const mervalo::UnitDefinition& d : mervalo::DefinitionsOf(c.id).entries) {
+            if (d.exact.empty()) continue;
+            const mervalo::RealBits bits = mervalo::BitsOf(d.size);
+            if (mervalo::IsPlainDecimal(d.exact)) {
+                EXPECT_TRUE(SameBits(bits, NativeReading(d.exact))) << c.id << " " << d.exact;
+            } else {
+                ex::Big num, den;
+                Fraction(d.exact, num, den);
+                EXPECT_TRUE(IsNearest(bits, num, den)) << c.id << " " << d.exact;
+            }
+        }
+    }
 }
 
 }  // namespace

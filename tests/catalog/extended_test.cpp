@@ -372,6 +372,26 @@ TEST(ExtendedConversion, DoubleBothWaysMatchesX87) {
     }
 }
 
+// Scaling by a power of two against the x87 fscale, over every kind of operand and
+// steps small, past the denormal edge, past the whole range, and far beyond it.
+TEST(ExtendedScale, MatchesFscale) {
+    std::mt19937_64 rng(23);
+    const int spans[] = {4, 80, 17000, 40000, 200000};
+    for (int i = 0; i < 200000; ++i) {
+        for (Kind kind : {Kind::AnyValid, Kind::Ordinary, Kind::Denormal, Kind::Extreme, Kind::RawBits,
+                          Kind::Special}) {
+            const Extended x = RandomOf(kind, rng);
+            const int span = spans[rng() % std::size(spans)];
+            const int e = static_cast<int>(rng() % (2 * static_cast<unsigned>(span) + 1)) - span;
+            long double hard;
+            asm("fscale" : "=t"(hard) : "0"(Opaque(ToNative(x))), "u"(static_cast<long double>(e)));
+            ASSERT_TRUE(Same(mervalo::ScaleByPowerOfTwo(x, e), FromNative(hard)))
+                << Hex(x) << " x 2^" << e << ": " << Hex(mervalo::ScaleByPowerOfTwo(x, e)) << " vs "
+                << Hex(FromNative(hard));
+        }
+    }
+}
+
 TEST(ExtendedConversion, DoubleTiesAndEdges) {
     // Significand patterns that put the rounding at exactly half, just above and below.
     const std::uint64_t tie = kOne | (1ULL << 10);

@@ -42,7 +42,7 @@ struct Factor {
         : value(RealFromBits(bits)), text(digits) {}
 #if defined(MERVALO_NATIVE_REAL)
     consteval Factor(long double v) : value(v) {}
-#elif defined(MERVALO_HAVE_X87_LONG_DOUBLE)
+#elif defined(MERVALO_LONG_DOUBLE_HOLDS_EXTENDED)
     consteval Factor(long double v) : value(RealFromBits(BitsOfNative(v))) {}
 #endif
     Factor(double) = delete;

@@ -8,7 +8,8 @@
 // and for the encodings the x87 no longer accepts (unnormals, pseudo-infinities,
 // pseudo-NaNs). Decimal text goes through exact integer arithmetic in both
 // directions (Extended.cpp). Only standard C++17; the native helpers at the end
-// exist on x86 only, for comparing against the hardware.
+// exist where long double holds every Extended exactly (the x87 format itself, or
+// IEEE binary128 as on arm64 Linux), for comparing with and writing tests in it.
 #pragma once
 
 #include <charconv>
@@ -21,6 +22,13 @@
     __LDBL_MANT_DIG__ == 64
 #define MERVALO_HAVE_X87_LONG_DOUBLE 1
 #include <cstring>
+#elif defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113 && \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define MERVALO_HAVE_BINARY128_LONG_DOUBLE 1
+#include <bit>
+#endif
+#if defined(MERVALO_HAVE_X87_LONG_DOUBLE) || defined(MERVALO_HAVE_BINARY128_LONG_DOUBLE)
+#define MERVALO_LONG_DOUBLE_HOLDS_EXTENDED 1
 #endif
 
 namespace mervalo {
@@ -172,6 +180,58 @@ inline long double ToNative(Extended x) {
     long double v;
     std::memcpy(&v, bytes, sizeof v);
     return v;
+}
+#elif defined(MERVALO_HAVE_BINARY128_LONG_DOUBLE)
+namespace native_detail {
+struct Binary128 {  // as it lies in memory: the fraction's low word first
+    std::uint64_t lo, hi;
+};
+constexpr std::uint64_t kFractionHigh = (std::uint64_t{1} << 48) - 1;
+}  // namespace native_detail
+
+/// The binary128 value rounded once to nearest even, as the x87 reads a literal: the
+/// same exponent bias, so only the fraction's 49 lowest bits go.
+constexpr Extended FromNative(long double v) {
+    const auto b = std::bit_cast<native_detail::Binary128>(v);
+    const std::uint16_t sign = (b.hi >> 63) != 0 ? Extended::kSignBit : 0;
+    int e = static_cast<int>((b.hi >> 48) & Extended::kMaxExponent);
+    const std::uint64_t high = b.hi & native_detail::kFractionHigh;
+    if (e == Extended::kMaxExponent) {
+        if ((high | b.lo) == 0) return Extended::Infinity(sign != 0);
+        return Extended::FromBits(sign | Extended::kMaxExponent,
+                                  Extended::kIntegerBit | Extended::kQuietBit | (high << 14));
+    }
+    // The 113-bit significand, hidden bit included, keeps its top 64 bits; a binary128
+    // subnormal lands on the x87 denormal of the same scale.
+    std::uint64_t m = ((e != 0 ? std::uint64_t{1} << 48 : 0) | high) << 15 | b.lo >> 49;
+    const std::uint64_t rest = b.lo & ((std::uint64_t{1} << 49) - 1);
+    const std::uint64_t half = std::uint64_t{1} << 48;
+    if (rest > half || (rest == half && (m & 1) != 0)) {
+        if (++m == 0) {
+            m = Extended::kIntegerBit;
+            ++e;
+        }
+    }
+    if (e == 0 && (m & Extended::kIntegerBit) != 0) e = 1;  // rounded up to the smallest normal
+    if (e >= Extended::kMaxExponent) return Extended::Infinity(sign != 0);
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | e), m);
+}
+/// Exact: binary128 has the wider significand and reaches lower.
+constexpr long double ToNative(Extended x) {
+    const std::uint64_t sign = x.Negative() ? std::uint64_t{1} << 63 : 0;
+    const std::uint64_t top = std::uint64_t{Extended::kMaxExponent} << 48;
+    if (x.IsNaN() || x.IsUnsupported())
+        return std::bit_cast<long double>(native_detail::Binary128{0, sign | top | std::uint64_t{1} << 47});
+    if (x.IsInf()) return std::bit_cast<long double>(native_detail::Binary128{0, sign | top});
+    const std::uint64_t m = x.Significand();
+    // A denormal (no integer bit) has the smallest normal's scale, as a binary128
+    // subnormal with the same fraction does.
+    const std::uint64_t e = (m & Extended::kIntegerBit) != 0
+        ? static_cast<std::uint64_t>(x.BiasedExponent() == 0 ? 1 : x.BiasedExponent())
+        : 0;
+    const std::uint64_t fraction = m & ~Extended::kIntegerBit;
+    return std::bit_cast<long double>(
+        native_detail::Binary128{fraction << 49, sign | e << 48 | fraction >> 15});
 }
 #endif
 

@@ -39,6 +39,12 @@ constexpr RealBits BitsOfNative(long double v) {
     return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased),
             static_cast<std::uint64_t>(v)};
 }
+#elif defined(MERVALO_HAVE_BINARY128_LONG_DOUBLE)
+/// The bits of the x87 value nearest a binary128 long double, also at compile time.
+constexpr RealBits BitsOfNative(long double v) {
+    const Extended x = FromNative(v);
+    return {x.SignExponent(), x.Significand()};
+}
 #endif
 
 #ifdef MERVALO_NATIVE_REAL
@@ -93,15 +99,16 @@ inline std::to_chars_result RealToChars(char* first, char* last, Real v,
 #else  // software extended
 
 /// Extended with the conversions the core's callers expect of a number: from int, and
-/// on x86 (where the software path is checked against the hardware) to and from the
-/// native long double, which hold the same bits.
+/// where long double holds every Extended (x87, binary128) to and from it, so that
+/// tests can state values as long double literals: the x87 literal is the same bits,
+/// a binary128 one rounds once to them.
 class Real {
 public:
     constexpr Real() = default;
     constexpr Real(Extended x) : x_(x) {}
     Real(int v) : x_(Extended::FromInt64(v)) {}
     Real(double v) : x_(Extended::FromDouble(v)) {}
-#ifdef MERVALO_HAVE_X87_LONG_DOUBLE
+#ifdef MERVALO_LONG_DOUBLE_HOLDS_EXTENDED
     Real(long double v) : x_(FromNative(v)) {}
     operator long double() const { return ToNative(x_); }
 #endif
@@ -123,7 +130,7 @@ public:
     friend bool operator<=(Real a, Real b) { return a.x_ <= b.x_; }
     friend bool operator>=(Real a, Real b) { return a.x_ >= b.x_; }
 
-#ifdef MERVALO_HAVE_X87_LONG_DOUBLE
+#ifdef MERVALO_LONG_DOUBLE_HOLDS_EXTENDED
     // Mixed with the native type: exact matches, so neither side's conversion is
     // ambiguous; the long double is taken in (exactly) and the software computes.
 #define MERVALO_REAL_MIXED(op, R)                                            \
@@ -176,6 +183,11 @@ inline std::to_chars_result RealToChars(char* first, char* last, Real v,
 }
 
 #endif
+
+/// The format's limits, whichever type Real is.
+inline constexpr Real kRealMax = RealFromBits({0x7FFE, ~std::uint64_t{0}});
+inline constexpr Real kRealMinNormal = RealFromBits({0x0001, std::uint64_t{1} << 63});
+inline constexpr Real kRealDenormMin = RealFromBits({0x0000, 1});
 
 /// Reads [-]digits[.digits][(e|E)[+|-]digits] correctly rounded, as strtold and
 /// from_chars do for the native long double.

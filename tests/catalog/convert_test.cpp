@@ -3,7 +3,6 @@
 // published table results, not values recomputed by this code.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -187,7 +186,8 @@ TEST(TempCompute, AllPairsFollowTheFormulas) {
 // from this code, in exact rational arithmetic with every step rounded to the 64-bit
 // significand (ties to even). They are one unit in the last place off the extended
 // value nearest to 51.8 (51.79999999999999999931) and to -145/9
-// (-16.11111111111111111188), which x 1.8, x 9/5 or x 5/9 would give.
+// (-16.11111111111111111188), which x 1.8, x 9/5 or x 5/9 would give. Their 22 digits
+// name one extended value through any long double at least as wide (x87, binary128).
 struct TwoStepCase {
     long double input;
     int from, to;
@@ -202,8 +202,6 @@ constexpr TwoStepCase kTwoSteps[] = {
 };
 
 TEST(TempCompute, FactorsAppliedInTwoSteps) {
-    if constexpr (std::numeric_limits<long double>::digits != 64)
-        GTEST_SKIP() << "the golden values are 80-bit extended";
     for (const TwoStepCase& c : kTwoSteps)
         EXPECT_EQ(TempValue(c.input, c.from, c.to), c.expected)
             << static_cast<double>(c.input) << " from " << c.from << " to " << c.to;

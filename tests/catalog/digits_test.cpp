@@ -6,46 +6,35 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
-#include <limits>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Digits.h"
+#include "Real.h"
 
 using mervalo::Decimal18;
 using mervalo::ToDecimal18;
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "these patterns are x87 80-bit extended values");
-
+// The patterns are x87 extended values, held here as long double: the x87 format
+// itself, or binary128 (arm64), which holds each one exactly.
 long double FromBits(std::uint64_t mantissa, unsigned biasedExponent) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const auto signExp = static_cast<std::uint16_t>(biasedExponent);
-    std::memcpy(bytes, &mantissa, 8);
-    std::memcpy(bytes + 8, &signExp, 2);
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+    return static_cast<long double>(
+        mervalo::RealFromBits({static_cast<std::uint16_t>(biasedExponent), mantissa}));
 }
 
 // True for a positive finite x87 value in canonical form: the explicit integer bit is
 // set exactly when the exponent field is not zero (normal), clear when it is (denormal).
 bool IsValidPositive(long double v) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v, sizeof v);
-    std::uint64_t mantissa;
-    std::uint16_t signExp;
-    std::memcpy(&mantissa, bytes, 8);
-    std::memcpy(&signExp, bytes + 8, 2);
-    const unsigned exponent = signExp & 0x7fffu;
-    const bool integerBit = (mantissa >> 63) != 0;
-    if ((signExp & 0x8000u) != 0 || exponent == 0x7fffu || mantissa == 0) return false;
+    const mervalo::RealBits bits = mervalo::BitsOf(mervalo::Real(v));
+    const unsigned exponent = bits.signExponent & 0x7fffu;
+    const bool integerBit = (bits.significand >> 63) != 0;
+    if ((bits.signExponent & 0x8000u) != 0 || exponent == 0x7fffu || bits.significand == 0)
+        return false;
     return integerBit == (exponent != 0);
 }
 
@@ -119,7 +108,7 @@ TEST(ToDecimal18, MatchesPrintfOnRandomPatterns) {
 
 struct Known {
     const char* name;
-    long double value;
+    mervalo::Real value;
     std::uint64_t digits;
     int exponent;
 };
@@ -129,10 +118,9 @@ const Known kKnown[] = {
     {"One", 1.0L, 100000000000000000ULL, 1},
     {"Inch", 39.37007874L, 393700787400000000ULL, 2},
     {"Third", 1.0L / 3.0L, 333333333333333333ULL, 0},
-    {"Largest", std::numeric_limits<long double>::max(), 118973149535723177ULL, 4933},
-    {"SmallestNormal", std::numeric_limits<long double>::min(), 336210314311209351ULL, -4931},
-    {"SmallestDenormal", std::numeric_limits<long double>::denorm_min(), 364519953188247460ULL,
-     -4950},
+    {"Largest", mervalo::kRealMax, 118973149535723177ULL, 4933},
+    {"SmallestNormal", mervalo::kRealMinNormal, 336210314311209351ULL, -4931},
+    {"SmallestDenormal", mervalo::kRealDenormMin, 364519953188247460ULL, -4950},
     // Nineteen nines: rounding to 18 digits carries into a new leading digit.
     {"CarryToNextPower", 9999999999999999999.0L, 100000000000000000ULL, 20},
     // Exact tie at the 19th digit, even and odd 18th digit.

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -30,21 +29,19 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // An x87 extended value from its 64-bit significand and its sign-and-exponent word.
-long double Encoded(std::uint64_t significand, std::uint16_t signExponent) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signExponent, 2);
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+Real Encoded(std::uint64_t significand, std::uint16_t signExponent) {
+    return RealFromBits({signExponent, significand});
 }
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(Real a, Real b) {
+    const RealBits x = BitsOf(a), y = BitsOf(b);
+    return x.significand == y.significand && x.signExponent == y.signExponent;
+}
 
 // Every value that is not a finite number: both infinities, quiet and signalling NaNs,
 // and the encodings the hardware refuses as operands (pseudo-zero, unnormal,
 // pseudo-infinity, pseudo-NaN).
-std::vector<long double> NotFinite() {
+std::vector<Real> NotFinite() {
     return {kInf,
             -kInf,
             kNaN,
@@ -191,7 +188,7 @@ TEST(EntryPoints, RatioRuleRefusesEntriesWithoutFactor) {
 // Values that are not finite never come out of ParseDecimal, and every rule that takes
 // a value refuses or names them; none of them is written as if it were a number.
 TEST(EntryPoints, ValuesThatAreNotFiniteAreRefusedOrNamed) {
-    for (const long double v : NotFinite()) {
+    for (const Real v : NotFinite()) {
         const auto what = testing::Message() << "value " << static_cast<double>(v);
         for (int from = 0; from < 4; ++from)
             for (int to = 0; to < 4; ++to)
@@ -212,7 +209,7 @@ TEST(EntryPoints, ValuesThatAreNotFiniteAreRefusedOrNamed) {
     EXPECT_EQ(FormatResult(kInf), "INF");
     EXPECT_EQ(FormatResult(-kInf), "-INF");
     EXPECT_EQ(DeviationText(-kInf), "-INF");
-    for (const long double v : {0.0L, -0.0L, -1.0L, -std::numeric_limits<long double>::denorm_min()})
+    for (const Real v : {Real(0.0L), Real(-0.0L), Real(-1.0L), -kRealDenormMin})
         EXPECT_THROW(ToDecimal18(v), std::domain_error) << static_cast<double>(v);
     for (const char* text : {"inf", "-inf", "nan", "infinity", "NaN", "1e99999", "-1E5000"})
         EXPECT_THROW(ParseDecimal(text), ConversionError) << text;
@@ -228,14 +225,14 @@ TEST(EntryPoints, FormatResultIsBoundedForEveryEncoding) {
     for (int draw = 0; draw < 100000; ++draw) {
         const std::uint64_t significand = rng();
         const auto signExponent = static_cast<std::uint16_t>(rng());
-        const long double v = Encoded(significand, signExponent);
+        const Real v = Encoded(significand, signExponent);
         const int digits = draw % 5 == 0 ? static_cast<int>(rng()) : 1 + static_cast<int>(rng() % 18);
         const std::string text = FormatResult(v, ".", digits);
         const auto what = testing::Message() << std::hex << significand << " " << signExponent
                                              << std::dec << " digits " << digits << " -> " << text;
         ASSERT_LE(text.size(), 32u) << what;
         if (text == "NAN" || text == "INF" || text == "-INF") {
-            ASSERT_FALSE(std::isfinite(v)) << what;
+            ASSERT_FALSE(IsFinite(v)) << what;
             continue;
         }
         ASSERT_TRUE(check::ReadNumberText(text, ".", std::clamp(digits, 1, 18)).has_value()) << what;

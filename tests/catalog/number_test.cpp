@@ -14,13 +14,11 @@
 using mervalo::ConversionError;
 using mervalo::FormatResult;
 using mervalo::ParseDecimal;
+using mervalo::Real;
 using mervalo::TryParseDecimal;
 using mervalo::WithDecimalSeparator;
 
 namespace {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the core needs the x87 80-bit extended format");
 
 std::string ParseError(std::string_view text) {
     try {
@@ -151,13 +149,13 @@ TEST(ParseDecimal, NegativeZeroKeepsSign) {
 
 struct Formatted {
     const char* name;
-    long double value;
+    Real value;
     std::string_view text;
 };
 void PrintTo(const Formatted& c, std::ostream* os) { *os << c.name; }
 
-constexpr long double kMax = std::numeric_limits<long double>::max();
-constexpr long double kDenormMin = std::numeric_limits<long double>::denorm_min();
+constexpr Real kMax = mervalo::kRealMax;
+constexpr Real kDenormMin = mervalo::kRealDenormMin;
 
 const Formatted kFormatted[] = {
     {"Zero", 0.0L, "0"},
@@ -182,7 +180,7 @@ const Formatted kFormatted[] = {
     {"DoubleRounding", 0.12345674999999999999L, "0.1234568"},
     {"Largest", kMax, "1.189731E4932"},
     {"NegativeLargest", -kMax, "-1.189731E4932"},
-    {"SmallestNormal", std::numeric_limits<long double>::min(), "3.362103E-4932"},
+    {"SmallestNormal", mervalo::kRealMinNormal, "3.362103E-4932"},
     {"SmallestDenormal", kDenormMin, "3.6452E-4951"},
 };
 

@@ -271,23 +271,27 @@ struct Scaled {
     int category;
     std::string_view typed;
     std::string_view label;
-    long double factor;  // of the unit: the row's as tabulated, times the power of ten
+    Real factor;  // of the unit: the row's as tabulated, times the power of ten
 };
+// The row's factor read as the table holds it, then scaled in the table's arithmetic
+// (a binary128 long double would round the product differently).
+Real Times(long double row, long double power) { return Real(row) * Real(power); }
+Real Over(long double row, long double power) { return Real(row) / Real(power); }
 void PrintTo(const Scaled& c, std::ostream* os) { *os << c.name; }
 
 // Factors of multiples are the row's scaled by an exact power of ten.
 const Scaled kScaled[] = {
-    {"Centistokes", 22, "cSt", "Stokes", 10000.0L * 100.0L},
-    {"SquareMillimetrePerSecond", 22, "mm2/s", "Stokes", 10000.0L * 100.0L},
-    {"Kilopsi", 12, "ksi", "psi", 145.037738L / 1000.0L},
-    {"Gigapascal", 12, "GPa", "MPa", 1.0L / 1000.0L},
-    {"Millipascal", 12, "mPa", "Pa(N/m²)", 1000000.0L * 1000.0L},
-    {"MilliampereHour", 35, "mAh", "Ah", 0.000277778L * 1000.0L},
-    {"KilonewtonMetre", 23, "kN.m", "N.m", 1.0L / 1000.0L},
-    {"Meganewton", 9, "MN", "N", 1.0L / 1000000.0L},
-    {"Nanofarad", 34, "nF", "F(farad)", 1.0L * 1000000000.0L},
-    {"Gigacalorie", 10, "Gcal", "kcal", 0.000238845897L / 1000000.0L},
-    {"SquareMillimetreDiffusivity", 31, "mm²/s", "m²/s", 1.0L * 1000000.0L},
+    {"Centistokes", 22, "cSt", "Stokes", Times(10000.0L, 100.0L)},
+    {"SquareMillimetrePerSecond", 22, "mm2/s", "Stokes", Times(10000.0L, 100.0L)},
+    {"Kilopsi", 12, "ksi", "psi", Over(145.037738L, 1000.0L)},
+    {"Gigapascal", 12, "GPa", "MPa", Over(1.0L, 1000.0L)},
+    {"Millipascal", 12, "mPa", "Pa(N/m²)", Times(1000000.0L, 1000.0L)},
+    {"MilliampereHour", 35, "mAh", "Ah", Times(0.000277778L, 1000.0L)},
+    {"KilonewtonMetre", 23, "kN.m", "N.m", Over(1.0L, 1000.0L)},
+    {"Meganewton", 9, "MN", "N", Over(1.0L, 1000000.0L)},
+    {"Nanofarad", 34, "nF", "F(farad)", Times(1.0L, 1000000000.0L)},
+    {"Gigacalorie", 10, "Gcal", "kcal", Over(0.000238845897L, 1000000.0L)},
+    {"SquareMillimetreDiffusivity", 31, "mm²/s", "m²/s", Times(1.0L, 1000000.0L)},
 };
 
 class ScaledTest : public testing::TestWithParam<Scaled> {};

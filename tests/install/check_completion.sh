@@ -6,7 +6,10 @@
 set -uo pipefail
 prefix=$1
 [ "${HAVE_CLI:-0}" = 1 ] || { echo "skipped: mervalo-cli is not built"; exit 77; }
-export LC_ALL=C.UTF-8 PATH=$prefix/bin:$PATH
+# shellcheck source=installed_programs.sh
+source "$(dirname "$0")/installed_programs.sh"
+installed_programs "$prefix"
+export LC_ALL=C.UTF-8 PATH=$run_bin:$PATH
 # shellcheck source=/dev/null
 source "$prefix/share/bash-completion/completions/mervalo-cli" || exit 1
 [ "$(complete -p mervalo-cli)" = "complete -F _mervalo_cli mervalo-cli" ] || { echo "FAIL: not registered"; exit 1; }

@@ -9,7 +9,10 @@ set -uo pipefail
 shell=$1 prefix=$2
 [ "${HAVE_CLI:-0}" = 1 ] || { echo "skipped: mervalo-cli is not built"; exit 77; }
 command -v "$shell" >/dev/null || { echo "skipped: $shell is not installed (scripts/deps.sh test)"; exit 77; }
-export LC_ALL=C.UTF-8 PATH=$prefix/bin:$PATH HOME=$(mktemp -d)
+# shellcheck source=installed_programs.sh
+source "$(dirname "$0")/installed_programs.sh"
+installed_programs "$prefix"
+export LC_ALL=C.UTF-8 PATH=$run_bin:$PATH HOME=$(mktemp -d)
 trap 'rm -rf "$HOME"' EXIT
 
 failures=0

@@ -17,7 +17,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; echo "FAIL: cpack -G DEB" >&2; exit 1; }
-deb=$work/mervalo_${version}_amd64.deb
+# The target machine's architecture: this one's, or the cross build's (DEB_ARCH).
+arch=${DEB_ARCH:-$(dpkg --print-architecture)}
+deb=$work/mervalo_${version}_${arch}.deb
 [ -f "$deb" ] || { ls "$work" >&2; echo "FAIL: no $deb" >&2; exit 1; }
 
 # Control fields, by exact value or by a part that must be there.
@@ -32,7 +34,7 @@ while IFS='|' read -r name kind want; do
 done <<FIELDS
 Package|is|mervalo
 Version|is|$version
-Architecture|is|amd64
+Architecture|is|$arch
 Section|is|utils
 Maintainer|is|$MERVALO_PACKAGE_CONTACT
 FIELDS
@@ -104,7 +106,7 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(fakeroot)
 dpkg_private() {
   "${as_root[@]}" dpkg --admindir="$admin" --instdir="$root" --log=/dev/null \
-    --force-depends --force-not-root --force-bad-path "$@"
+    --force-depends --force-not-root --force-bad-path --force-architecture "$@"
 }
 dpkg_private --install "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg --install: $(cat "$work/dpkg.log")"
 for program in mervalo mervalo-cli; do

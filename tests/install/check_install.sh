@@ -13,6 +13,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 skip() { echo "skipped: $*"; exit 77; }
 finish() { [ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }; echo ok; }
+# shellcheck source=installed_programs.sh
+source "$(dirname "$0")/installed_programs.sh"
+installed_programs "$prefix"
 
 app_id=io.github.mervalo.Mervalo
 icon_sizes=(16 22 24 32 48 64 128 256)
@@ -130,7 +133,7 @@ man)
     # Every option the program offers is documented.
     text=$(gzip -dc "$prefix/share/man/man1/mervalo-cli.1.gz" | preconv | groff -man -Tutf8 2>/dev/null |
       sed 's/.\x08//g; s/\xe2\x88\x92/-/g; s/\xe2\x80\x90/-/g')
-    options=$("$prefix/bin/mervalo-cli" --help | grep -oE '(^|[][ ,|])--?[a-zA-Z][a-zA-Z-]*' |
+    options=$("$run_bin/mervalo-cli" --help | grep -oE '(^|[][ ,|])--?[a-zA-Z][a-zA-Z-]*' |
       sed 's/^[][ ,|]//' | sort -u)
     [ -n "$options" ] || fail "mervalo-cli --help names no options"
     for option in $options; do
@@ -144,13 +147,13 @@ cli)
   # The installed program works from its own place, away from the build tree.
   while IFS='|' read -r args expected; do
     # shellcheck disable=SC2086  # the table's arguments are split on blanks
-    got=$(cd / && "$prefix/bin/mervalo-cli" $args 2>&1) || fail "mervalo-cli $args exited $?"
+    got=$(cd / && "$run_bin/mervalo-cli" $args 2>&1) || fail "mervalo-cli $args exited $?"
     [ "$got" = "$expected" ] || fail "mervalo-cli $args: got '$got', want '$expected'"
   done <<'CASES'
 1 meter inch|39.37008
 -c 온도 100 C F|212
 CASES
-  [ "$("$prefix/bin/mervalo-cli" --list | wc -l)" -eq 43 ] || fail "mervalo-cli --list is not 43 lines"
+  [ "$("$run_bin/mervalo-cli" --list | wc -l)" -eq 43 ] || fail "mervalo-cli --list is not 43 lines"
   ;;
 
 window_help)
@@ -161,14 +164,14 @@ window_help)
   [ -s "$help" ] || fail "no help document at $help"
   grep -qE '(id|name)="Table_of_Contents"' "$help" || fail "$help has no Table_of_Contents anchor"
   # The installed program itself resolves that same file and finds it.
-  resolved=$(cd / && env -u QT_QPA_PLATFORM "$prefix/bin/mervalo" --help-path) ||
+  resolved=$(cd / && env -u QT_QPA_PLATFORM "$run_bin/mervalo" --help-path) ||
     fail "installed mervalo does not find its help at '$resolved'"
   [ "$resolved" -ef "$help" ] || fail "installed mervalo looks for its help at '$resolved', not $help"
   # The installed program runs from there: it reports its version without a display,
   # and on the offscreen platform it starts and stays up until it is stopped.
-  version=$(cd / && "$prefix/bin/mervalo" --version 2>&1)
+  version=$(cd / && "$run_bin/mervalo" --version 2>&1)
   [ "$version" = "mervalo $MERVALO_VERSION" ] || fail "mervalo --version says '$version'"
-  (cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/mervalo" >"$prefix/../window.log" 2>&1)
+  (cd / && QT_QPA_PLATFORM=offscreen timeout 3 "$run_bin/mervalo" >"$prefix/../window.log" 2>&1)
   status=$?
   [ "$status" -eq 124 ] || fail "mervalo ended by itself (status $status): $(cat "$prefix/../window.log")"
   ;;

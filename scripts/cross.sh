@@ -5,9 +5,10 @@
 #   windows   64-bit Windows with MinGW-w64 into build-windows/ (mervalo-cli.exe),
 #             tests under wine
 #   arm64     64-bit ARM Linux into build-arm64/ (mervalo, mervalo-cli, an arm64
-#             .deb); its mervalo-cli runs under qemu-user against this machine's
-#             over the whole catalogue
-# With --cli, arm64 builds the catalogue and mervalo-cli alone into build-arm64-cli/.
+#             .deb), all tests under qemu-user, and its mervalo-cli against this
+#             machine's over the whole catalogue
+# With --cli, arm64 builds the catalogue, mervalo-cli and their tests alone into
+# build-arm64-cli/ (the window's tests take a few minutes more under qemu).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -131,13 +132,15 @@ cross_arm64() {
     build=build-arm64-cli gui=OFF
   fi
   echo "== Mervalo for arm64 ($build)"
-  # The test suite still reads some expectations as the x87 long double (its literals
-  # and layout), so it is not built for arm64 yet: the comparison below checks the
-  # arm64 program against this machine's instead.
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchain-aarch64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=OFF -DMERVALO_BUILD_GUI=$gui \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=ON -DMERVALO_BUILD_GUI=$gui \
     "${launcher[@]}" >/dev/null
   cmake --build "$build" -j"$jobs"
+
+  echo "== tests under qemu-user"
+  # The toolchain names qemu as the emulator, so ctest starts every test through it.
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure \
+    --no-tests=error -j"$jobs"
 
   echo "== the arm64 mervalo-cli under qemu-user against this machine's"
   emulator=("$(command -v qemu-aarch64-static || command -v qemu-aarch64)")

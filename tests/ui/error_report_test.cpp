@@ -178,6 +178,9 @@ int RunEscapingClick(int argc, char** argv) {
 // An exception that reaches notify() has unwound through Qt: the application says
 // what escaped and aborts. In a child process, so this runner survives it.
 void ErrorReportTest::exceptionEscapingWidgetEventLogsAndAborts() {
+#ifdef MERVALO_TEST_UNDER_EMULATOR
+    QSKIP("qemu-user cannot start the child: it refuses QProcess's fork");
+#endif
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kEscapeChild), QStringLiteral("1"));

@@ -3,7 +3,10 @@
 #   1. the normal build in build/ and all its tests;
 #   2. the same code with AddressSanitizer, LeakSanitizer and UBSan in build-asan/,
 #      all tests again;
-#   3. a short run of every fuzz target (clang, build-fuzz/; scripts/fuzz.sh).
+#   3. a short run of every fuzz target (clang, build-fuzz/; scripts/fuzz.sh);
+#   4. the cross builds (scripts/cross.sh): mervalo-cli for Windows with its tests
+#      under wine, and the catalogue and mervalo-cli for arm64 with their tests under
+#      qemu-user. Each is skipped, saying why, where its tools cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -23,3 +26,16 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --no-t
 
 echo "== fuzzing, 20 s per target (build-fuzz/)"
 bash scripts/fuzz.sh 20
+
+echo "== cross builds"
+for target in windows arm64; do
+  # Only a failed install skips a cross build; a failed build or test fails the run.
+  if ! bash scripts/deps.sh "$target"; then
+    echo "mervalo: skipped the $target cross build: its tools could not be installed" \
+      "(bash scripts/deps.sh $target says why)" >&2
+    continue
+  fi
+  args=("$target")
+  [ "$target" = arm64 ] && args+=(--cli)
+  bash scripts/cross.sh "${args[@]}"
+done

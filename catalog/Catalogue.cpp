@@ -13,7 +13,7 @@ namespace tables {
 // Temperature converts by formulas, so its entries carry no factor.
 constexpr UnitEntry kTemperature[] = {
     {"섭씨[C]", 0.0_f}, {"화씨[F]", 0.0_f}, {"절대[K]", 0.0_f}, {"랭킨[R]", 0.0_f}};
-constinit const std::span<const UnitEntry> Temperature{kTemperature};
+constinit const UnitList Temperature{kPacked<kTemperature>};
 }  // namespace tables
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ExactValue.h"
+#include "PackedList.h"
 #include "Real.h"
 
 namespace mervalo {
@@ -46,6 +47,11 @@ struct Factor {
     consteval Factor(long double v) : value(RealFromBits(BitsOfNative(v))) {}
 #endif
     Factor(double) = delete;
+    /// A factor read back from a packed list, as it was made above.
+    static constexpr Factor Stored(Real v, std::string_view digits) { return Factor(v, digits, 0); }
+
+private:
+    constexpr Factor(Real v, std::string_view digits, int) : value(v), text(digits) {}
 };
 
 /// `39.37007874_f`: the factor of exactly these digits.
@@ -62,6 +68,25 @@ struct UnitEntry {
     Factor factor;
 };
 
+template <>
+struct Packing<UnitEntry> {
+    struct Row {
+        Real value;
+        PoolText label, digits;
+    };
+    static constexpr std::array<std::string_view, 2> Texts(const UnitEntry& e) {
+        return {e.label, e.factor.text};
+    }
+    static constexpr Row Store(const UnitEntry& e, const std::array<PoolText, 2>& at) {
+        return {e.factor.value, at[0], at[1]};
+    }
+    static constexpr UnitEntry Load(const Row& r, const char* pool) {
+        return {r.label.In(pool), Factor::Stored(r.value, r.digits.In(pool))};
+    }
+};
+/// A category's unit list, as the catalogue keeps it (PackedList.h).
+using UnitList = PackedList<UnitEntry>;
+
 enum class CategoryKind { Ratio, Temperature };
 
 /// One of the 43 quantities. `id` is also the tag of its button in the window.
@@ -71,7 +96,7 @@ struct QuantityCategory {
     std::string_view button;    ///< object name of the window's button, e.g. "BtnLength"
     std::string_view caption;   ///< Korean caption, e.g. "길이"
     CategoryKind kind;
-    std::span<const UnitEntry> entries;
+    UnitList entries;
 };
 
 inline constexpr int kCategoryCount = 43;

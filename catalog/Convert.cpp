@@ -23,8 +23,9 @@ void CheckPosition(std::size_t size, int pos) {
 
 // A list passed in by the caller may hold entries without a factor (temperature's
 // carry 0), which would turn every result into NaN.
-Real FactorOf(std::span<const UnitEntry> entries, int pos) {
-    const UnitEntry& entry = entries[static_cast<std::size_t>(pos)];
+template <class List>
+Real FactorOf(const List& entries, int pos) {
+    const UnitEntry entry = entries[static_cast<std::size_t>(pos)];
     const Real factor = entry.factor.value;
     if (!(factor > Real(0)) || IsInf(factor))
         throw std::invalid_argument("unit '" + std::string(entry.label) + "' has no factor");
@@ -41,11 +42,9 @@ constexpr Real kNinth = ExactValueOf("1/9");
 constexpr Real k5 = ExactValueOf("5"), k9 = ExactValueOf("9"), k32 = ExactValueOf("32"),
                k273 = ExactValueOf("273"), k460 = ExactValueOf("460");
 
-}  // namespace
-
-std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
-                     std::string_view input, ConversionState& state, std::string_view sep,
-                     int digits) {
+template <class List>
+std::string Xfer(const List& entries, int from, int to, std::string_view input,
+                 ConversionState& state, std::string_view sep, int digits) {
     CheckPosition(entries.size(), from);
     CheckPosition(entries.size(), to);
     if (input.empty()) return {};
@@ -60,6 +59,19 @@ std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
     if (IsInf(y)) ThrowOverflow();
     state.LastResult = y;
     return FormatResult(y, sep, digits);
+}
+
+}  // namespace
+
+std::string UnitXfer(UnitList entries, int from, int to, std::string_view input,
+                     ConversionState& state, std::string_view sep, int digits) {
+    return Xfer(entries, from, to, input, state, sep, digits);
+}
+
+std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
+                     std::string_view input, ConversionState& state, std::string_view sep,
+                     int digits) {
+    return Xfer(entries, from, to, input, state, sep, digits);
 }
 
 Real TempValue(Real q, int from, int to) {

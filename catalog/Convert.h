@@ -62,6 +62,10 @@ std::string WithDecimalSeparator(std::string_view text, std::string_view sep);
 /// entry without a positive finite factor throws std::invalid_argument. Empty input
 /// gives "" and changes nothing. Parse failure changes nothing; on overflow LastInput
 /// is already stored and "Floating point overflow" is thrown.
+std::string UnitXfer(UnitList entries, int from, int to,
+                     std::string_view input, ConversionState& state,
+                     std::string_view sep = ".", int digits = 7);
+/// The same rule on a list of the caller's own.
 std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
                      std::string_view input, ConversionState& state,
                      std::string_view sep = ".", int digits = 7);

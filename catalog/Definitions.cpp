@@ -43,7 +43,7 @@ Real BaseSize(int id) {
     const QuantityCategory& c = Category(id);
     for (std::size_t k = 0; k < c.entries.size(); ++k) {
         if (c.entries[k].factor.value == Real(1)) {
-            const UnitDefinition& def = DefinitionsOf(id).entries[k];
+            const UnitDefinition def = DefinitionsOf(id).entries[k];
             if (!def.exact.empty()) return def.size;
         }
     }
@@ -104,7 +104,7 @@ const CategoryDefinitions& DefinitionsOf(int id) {
     return *All()[static_cast<std::size_t>(id - 1)];
 }
 
-const UnitDefinition& DefinitionAt(int id, int pos) {
+UnitDefinition DefinitionAt(int id, int pos) {
     const auto entries = DefinitionsOf(id).entries;
     if (pos < 0 || static_cast<std::size_t>(pos) >= entries.size())
         throw std::out_of_range("no position " + std::to_string(pos) + " in category " +
@@ -142,7 +142,7 @@ Real TableSize(int id, int pos) {
 }
 
 std::optional<Real> Deviation(int id, int pos) {
-    const UnitDefinition& def = DefinitionAt(id, pos);
+    const UnitDefinition def = DefinitionAt(id, pos);
     if (def.exact.empty()) return std::nullopt;
     return TableSize(id, pos) / def.size - Real(1);
 }
@@ -155,7 +155,7 @@ std::string DeviationText(std::optional<Real> deviation, std::string_view sep) {
 
 std::string UnitTooltip(int id, int pos, std::string_view sep) {
     const std::string_view label = Labels(id).at(static_cast<std::size_t>(pos));
-    const UnitDefinition& def = DefinitionAt(id, pos);
+    const UnitDefinition def = DefinitionAt(id, pos);
     const std::string unit(DefinitionsOf(id).unit);
     const std::string tableValue = FormatResult(TableSize(id, pos), sep) + " " + unit;
 

@@ -38,10 +38,27 @@ struct UnitDefinition {
     Real size = exact.empty() ? Real() : ExactValueOf(exact);
 };
 
+template <>
+struct Packing<UnitDefinition> {
+    struct Row {
+        Real size;
+        PoolText label, exact, note;
+    };
+    static constexpr std::array<std::string_view, 3> Texts(const UnitDefinition& d) {
+        return {d.label, d.exact, d.note};
+    }
+    static constexpr Row Store(const UnitDefinition& d, const std::array<PoolText, 3>& at) {
+        return {d.size, at[0], at[1], at[2]};
+    }
+    static constexpr UnitDefinition Load(const Row& r, const char* pool) {
+        return {r.label.In(pool), r.exact.In(pool), r.note.In(pool), r.size};
+    }
+};
+
 /// The definitions of one category, in catalogue order.
 struct CategoryDefinitions {
     std::string_view unit;  ///< reference unit the `exact` sizes are written in, e.g. "kg"
-    std::span<const UnitDefinition> entries;
+    PackedList<UnitDefinition> entries;
 };
 
 /// Deviations smaller than this are rounding of a factor written out to 10 or more
@@ -53,7 +70,7 @@ inline constexpr Real kVisibleDeviation = ExactValueOf("5E-8");
 /// Definitions of category `id` (1..43); throws std::out_of_range otherwise.
 const CategoryDefinitions& DefinitionsOf(int id);
 /// Definition of the entry at `pos` of category `id`; throws std::out_of_range.
-const UnitDefinition& DefinitionAt(int id, int pos);
+UnitDefinition DefinitionAt(int id, int pos);
 
 /// Value of an `exact` text, rounded once to the nearest Real (ExactValueOf);
 /// throws std::invalid_argument for a text that is not decimals, "π", "×" and "/".

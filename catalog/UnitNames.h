@@ -97,8 +97,26 @@ struct VocabularyEntry {
     std::uint64_t keyStarts = KeyStarts(names);
 };
 
+template <>
+struct Packing<VocabularyEntry> {
+    struct Row {
+        std::uint64_t keyStarts;
+        int category;
+        PoolText label, names;
+    };
+    static constexpr std::array<std::string_view, 2> Texts(const VocabularyEntry& v) {
+        return {v.label, v.names};
+    }
+    static constexpr Row Store(const VocabularyEntry& v, const std::array<PoolText, 2>& at) {
+        return {v.keyStarts, v.category, at[0], at[1]};
+    }
+    static constexpr VocabularyEntry Load(const Row& r, const char* pool) {
+        return {r.category, r.label.In(pool), r.names.In(pool), r.keyStarts};
+    }
+};
+
 /// The whole vocabulary, grouped by category.
-std::span<const VocabularyEntry> Vocabulary();
+PackedList<VocabularyEntry> Vocabulary();
 
 /// A unit the lists lack that is 10^exponent times the row labelled `label` ("cSt":
 /// exponent -2 of "Stokes"), with its names separated by '|', the symbol first.
@@ -110,8 +128,26 @@ struct MultipleEntry {
     std::uint64_t keyStarts = KeyStarts(names);
 };
 
+template <>
+struct Packing<MultipleEntry> {
+    struct Row {
+        std::uint64_t keyStarts;
+        int category, exponent;
+        PoolText label, names;
+    };
+    static constexpr std::array<std::string_view, 2> Texts(const MultipleEntry& m) {
+        return {m.label, m.names};
+    }
+    static constexpr Row Store(const MultipleEntry& m, const std::array<PoolText, 2>& at) {
+        return {m.keyStarts, m.category, m.exponent, at[0], at[1]};
+    }
+    static constexpr MultipleEntry Load(const Row& r, const char* pool) {
+        return {r.category, r.label.In(pool), r.exponent, r.names.In(pool), r.keyStarts};
+    }
+};
+
 /// Every multiple, grouped by category.
-std::span<const MultipleEntry> Multiples();
+PackedList<MultipleEntry> Multiples();
 
 /// A name in several categories and the one it means when the other unit of a pair
 /// does not decide ("C" alone is Celsius; beside "Ah" it is the coulomb).

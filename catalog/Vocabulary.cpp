@@ -502,9 +502,9 @@ constexpr PinnedName kPinned[] = {
 
 }  // namespace
 
-std::span<const VocabularyEntry> Vocabulary() { return kVocabulary; }
+PackedList<VocabularyEntry> Vocabulary() { return kPacked<kVocabulary>; }
 
-std::span<const MultipleEntry> Multiples() { return kMultiples; }
+PackedList<MultipleEntry> Multiples() { return kPacked<kMultiples>; }
 
 std::span<const PinnedName> PinnedNames() { return kPinned; }
 

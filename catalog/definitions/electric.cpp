@@ -16,7 +16,7 @@ constexpr UnitDefinition kSurfaceTension[] = {
     {"dyne/cm", "0.001", ""},
 };
 static_assert(std::size(kSurfaceTension) == 3);
-constinit const CategoryDefinitions SurfaceTension{"N/m", kSurfaceTension};
+constinit const CategoryDefinitions SurfaceTension{"N/m", kPacked<kSurfaceTension>};
 
 // 25: specific weight, in N/m³
 constexpr UnitDefinition kSpecificWeight[] = {
@@ -27,7 +27,7 @@ constexpr UnitDefinition kSpecificWeight[] = {
     {"lbf/ft³", "4.4482216152605/0.028316846592", ""},
 };
 static_assert(std::size(kSpecificWeight) == 5);
-constinit const CategoryDefinitions SpecificWeight{"N/m³", kSpecificWeight};
+constinit const CategoryDefinitions SpecificWeight{"N/m³", kPacked<kSpecificWeight>};
 
 // 26: specific volume, in m³/kg
 constexpr UnitDefinition kSpecificVolume[] = {
@@ -41,7 +41,7 @@ constexpr UnitDefinition kSpecificVolume[] = {
     {"UK gal/lb", "0.00454609/0.45359237", ""},
 };
 static_assert(std::size(kSpecificVolume) == 8);
-constinit const CategoryDefinitions SpecificVolume{"m³/kg", kSpecificVolume};
+constinit const CategoryDefinitions SpecificVolume{"m³/kg", kPacked<kSpecificVolume>};
 
 // 27: specific heat, in J/(kg·K)
 constexpr UnitDefinition kSpecificHeat[] = {
@@ -55,7 +55,7 @@ constexpr UnitDefinition kSpecificHeat[] = {
     {"kWh/kg℃", "3600000", ""},
 };
 static_assert(std::size(kSpecificHeat) == 8);
-constinit const CategoryDefinitions SpecificHeat{"J/(kg·K)", kSpecificHeat};
+constinit const CategoryDefinitions SpecificHeat{"J/(kg·K)", kPacked<kSpecificHeat>};
 
 // 28: mass flow rate, in kg/s
 constexpr UnitDefinition kMassFlowRate[] = {
@@ -72,7 +72,7 @@ constexpr UnitDefinition kMassFlowRate[] = {
     {"lb/h", "0.45359237/3600", ""},
 };
 static_assert(std::size(kMassFlowRate) == 11);
-constinit const CategoryDefinitions MassFlowRate{"kg/s", kMassFlowRate};
+constinit const CategoryDefinitions MassFlowRate{"kg/s", kPacked<kMassFlowRate>};
 
 // 29: enthalpy, in J/kg
 constexpr UnitDefinition kEnthalpy[] = {
@@ -84,7 +84,7 @@ constexpr UnitDefinition kEnthalpy[] = {
     {"Btu/lb", "1055.05585262/0.45359237", ""},
 };
 static_assert(std::size(kEnthalpy) == 6);
-constinit const CategoryDefinitions Enthalpy{"J/kg", kEnthalpy};
+constinit const CategoryDefinitions Enthalpy{"J/kg", kPacked<kEnthalpy>};
 
 // 30: entropy, in J/(kg·K)
 constexpr UnitDefinition kEntropy[] = {
@@ -96,7 +96,7 @@ constexpr UnitDefinition kEntropy[] = {
     {"Btu/lb℉", "1055.05585262/0.45359237×9/5", ""},
 };
 static_assert(std::size(kEntropy) == 6);
-constinit const CategoryDefinitions Entropy{"J/(kg·K)", kEntropy};
+constinit const CategoryDefinitions Entropy{"J/(kg·K)", kPacked<kEntropy>};
 
 // 31: diffusivity, in m²/s
 constexpr UnitDefinition kDiffusivity[] = {
@@ -107,7 +107,7 @@ constexpr UnitDefinition kDiffusivity[] = {
     {"ft²/h", "0.09290304/3600", ""},
 };
 static_assert(std::size(kDiffusivity) == 5);
-constinit const CategoryDefinitions Diffusivity{"m²/s", kDiffusivity};
+constinit const CategoryDefinitions Diffusivity{"m²/s", kPacked<kDiffusivity>};
 
 // 32: heat capacity, in J/K
 constexpr UnitDefinition kHeatCapacity[] = {
@@ -118,7 +118,7 @@ constexpr UnitDefinition kHeatCapacity[] = {
     {"Btu/℉", "1055.05585262×9/5", ""},
 };
 static_assert(std::size(kHeatCapacity) == 5);
-constinit const CategoryDefinitions HeatCapacity{"J/K", kHeatCapacity};
+constinit const CategoryDefinitions HeatCapacity{"J/K", kPacked<kHeatCapacity>};
 
 // 33: magnetic flux, in Wb
 constexpr UnitDefinition kMagneticFlux[] = {
@@ -126,7 +126,7 @@ constexpr UnitDefinition kMagneticFlux[] = {
     {"Wb(weber)", "1", ""},
 };
 static_assert(std::size(kMagneticFlux) == 2);
-constinit const CategoryDefinitions MagneticFlux{"Wb", kMagneticFlux};
+constinit const CategoryDefinitions MagneticFlux{"Wb", kPacked<kMagneticFlux>};
 
 // 34: capacitance, in F
 constexpr UnitDefinition kCapacitance[] = {
@@ -137,7 +137,7 @@ constexpr UnitDefinition kCapacitance[] = {
     {"abF", "1000000000", ""},
 };
 static_assert(std::size(kCapacitance) == 5);
-constinit const CategoryDefinitions Capacitance{"F", kCapacitance};
+constinit const CategoryDefinitions Capacitance{"F", kPacked<kCapacitance>};
 
 // 35: electric charge, in C
 constexpr UnitDefinition kElectricCharge[] = {
@@ -149,7 +149,7 @@ constexpr UnitDefinition kElectricCharge[] = {
     {"Faraday", "6.02214076E23×1.602176634E-19", ""},
 };
 static_assert(std::size(kElectricCharge) == 5);
-constinit const CategoryDefinitions ElectricCharge{"C", kElectricCharge};
+constinit const CategoryDefinitions ElectricCharge{"C", kPacked<kElectricCharge>};
 
 // 36: electric current, in A
 constexpr UnitDefinition kElectricCurrent[] = {
@@ -160,7 +160,7 @@ constexpr UnitDefinition kElectricCurrent[] = {
     {"abA", "10", ""},
 };
 static_assert(std::size(kElectricCurrent) == 5);
-constinit const CategoryDefinitions ElectricCurrent{"A", kElectricCurrent};
+constinit const CategoryDefinitions ElectricCurrent{"A", kPacked<kElectricCurrent>};
 
 // 37: voltage, in V
 constexpr UnitDefinition kVoltage[] = {
@@ -169,7 +169,7 @@ constexpr UnitDefinition kVoltage[] = {
     {"stV", "299.792458", ""},
 };
 static_assert(std::size(kVoltage) == 3);
-constinit const CategoryDefinitions Voltage{"V", kVoltage};
+constinit const CategoryDefinitions Voltage{"V", kPacked<kVoltage>};
 
 // 38: inductance, in H
 constexpr UnitDefinition kInductance[] = {
@@ -180,7 +180,7 @@ constexpr UnitDefinition kInductance[] = {
     {"stH", "29979245800×29979245800/1E9", ""},
 };
 static_assert(std::size(kInductance) == 5);
-constinit const CategoryDefinitions Inductance{"H", kInductance};
+constinit const CategoryDefinitions Inductance{"H", kPacked<kInductance>};
 
 // 39: magnetic field (flux density), in T
 constexpr UnitDefinition kMagneticField[] = {
@@ -189,7 +189,7 @@ constexpr UnitDefinition kMagneticField[] = {
     {"MiliGauss", "1E-7", ""},
 };
 static_assert(std::size(kMagneticField) == 3);
-constinit const CategoryDefinitions MagneticField{"T", kMagneticField};
+constinit const CategoryDefinitions MagneticField{"T", kPacked<kMagneticField>};
 
 // 40: radioactivity, in Bq
 constexpr UnitDefinition kRadioactivity[] = {
@@ -206,7 +206,7 @@ constexpr UnitDefinition kRadioactivity[] = {
     {"TBq", "1000000000000", ""},
 };
 static_assert(std::size(kRadioactivity) == 11);
-constinit const CategoryDefinitions Radioactivity{"Bq", kRadioactivity};
+constinit const CategoryDefinitions Radioactivity{"Bq", kPacked<kRadioactivity>};
 
 // 41: exposure, in C/kg. Gray "in air" is an absorbed dose; how much of it one
 // roentgen gives depends on the measured mean energy per ion pair in air (ICRU
@@ -231,7 +231,7 @@ constexpr UnitDefinition kExposure[] = {
     {"C/kg", "1", ""},
 };
 static_assert(std::size(kExposure) == 14);
-constinit const CategoryDefinitions Exposure{"C/kg", kExposure};
+constinit const CategoryDefinitions Exposure{"C/kg", kPacked<kExposure>};
 
 // 42: equivalent dose, in Sv
 constexpr UnitDefinition kEquivalentDose[] = {
@@ -242,7 +242,7 @@ constexpr UnitDefinition kEquivalentDose[] = {
     {"Sv", "1", ""},
 };
 static_assert(std::size(kEquivalentDose) == 5);
-constinit const CategoryDefinitions EquivalentDose{"Sv", kEquivalentDose};
+constinit const CategoryDefinitions EquivalentDose{"Sv", kPacked<kEquivalentDose>};
 
 // 43: absorbed dose, in Gy
 constexpr UnitDefinition kAbsorbedDose[] = {
@@ -253,6 +253,6 @@ constexpr UnitDefinition kAbsorbedDose[] = {
     {"Gy", "1", ""},
 };
 static_assert(std::size(kAbsorbedDose) == 5);
-constinit const CategoryDefinitions AbsorbedDose{"Gy", kAbsorbedDose};
+constinit const CategoryDefinitions AbsorbedDose{"Gy", kPacked<kAbsorbedDose>};
 
 }  // namespace mervalo::definitions

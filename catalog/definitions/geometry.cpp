@@ -48,7 +48,7 @@ constexpr UnitDefinition kLength[] = {
     {"해리", "1852", ""},
 };
 static_assert(std::size(kLength) == 27);
-constinit const CategoryDefinitions Length{"m", kLength};
+constinit const CategoryDefinitions Length{"m", kPacked<kLength>};
 
 // 2: area, in m²
 constexpr UnitDefinition kArea[] = {
@@ -76,7 +76,7 @@ constexpr UnitDefinition kArea[] = {
     {"정보", "1200000/121", "계량법의 환산: 1 정보 = 3000 평"},
 };
 static_assert(std::size(kArea) == 22);
-constinit const CategoryDefinitions Area{"m²", kArea};
+constinit const CategoryDefinitions Area{"m²", kPacked<kArea>};
 
 // 3: volume, in m³
 constexpr UnitDefinition kVolume[] = {
@@ -106,7 +106,7 @@ constexpr UnitDefinition kVolume[] = {
     {"말", "2401/133100", "계량법의 환산: 1 말 = 10 되"},
 };
 static_assert(std::size(kVolume) == 24);
-constinit const CategoryDefinitions Volume{"m³", kVolume};
+constinit const CategoryDefinitions Volume{"m³", kPacked<kVolume>};
 
 // 4: volume flow rate, in m³/s
 constexpr UnitDefinition kVolumeFlowRate[] = {
@@ -141,6 +141,6 @@ constexpr UnitDefinition kVolumeFlowRate[] = {
     {"bbl/day", "42×0.003785411784/86400", "석유 배럴(42 US gal)/일; 표의 계수는 31.5 US gal 배럴의 값"},
 };
 static_assert(std::size(kVolumeFlowRate) == 27);
-constinit const CategoryDefinitions VolumeFlowRate{"m³/s", kVolumeFlowRate};
+constinit const CategoryDefinitions VolumeFlowRate{"m³/s", kPacked<kVolumeFlowRate>};
 
 }  // namespace mervalo::definitions

@@ -29,7 +29,7 @@ constexpr UnitDefinition kTime[] = {
     {"1000년", "31536000000", "평년(365일) 1000개"},
 };
 static_assert(std::size(kTime) == 15);
-constinit const CategoryDefinitions Time{"s", kTime};
+constinit const CategoryDefinitions Time{"s", kPacked<kTime>};
 
 // 6: velocity, in m/s
 constexpr UnitDefinition kVelocity[] = {
@@ -59,7 +59,7 @@ constexpr UnitDefinition kVelocity[] = {
     {"광속", "299792458", ""},
 };
 static_assert(std::size(kVelocity) == 24);
-constinit const CategoryDefinitions Velocity{"m/s", kVelocity};
+constinit const CategoryDefinitions Velocity{"m/s", kPacked<kVelocity>};
 
 // 7: mass, in kg
 constexpr UnitDefinition kMass[] = {
@@ -83,7 +83,7 @@ constexpr UnitDefinition kMass[] = {
     {"관", "3.75", "계량법의 환산: 1 관 = 3.75 kg"},
 };
 static_assert(std::size(kMass) == 18);
-constinit const CategoryDefinitions Mass{"kg", kMass};
+constinit const CategoryDefinitions Mass{"kg", kPacked<kMass>};
 
 // 8: density, in kg/m³
 constexpr UnitDefinition kDensity[] = {
@@ -103,7 +103,7 @@ constexpr UnitDefinition kDensity[] = {
     {"slug/ft³", "0.45359237×9.80665/0.3048/0.028316846592", ""},
 };
 static_assert(std::size(kDensity) == 14);
-constinit const CategoryDefinitions Density{"kg/m³", kDensity};
+constinit const CategoryDefinitions Density{"kg/m³", kPacked<kDensity>};
 
 // 9: force, in N
 constexpr UnitDefinition kForce[] = {
@@ -122,7 +122,7 @@ constexpr UnitDefinition kForce[] = {
     {"US ton.f", "2000×4.4482216152605", "2000 lbf"},
 };
 static_assert(std::size(kForce) == 13);
-constinit const CategoryDefinitions Force{"N", kForce};
+constinit const CategoryDefinitions Force{"N", kPacked<kForce>};
 
 // 10: energy, in J
 constexpr UnitDefinition kEnergy[] = {
@@ -156,6 +156,6 @@ constexpr UnitDefinition kEnergy[] = {
     {"l.atm", "101.325", ""},
 };
 static_assert(std::size(kEnergy) == 28);
-constinit const CategoryDefinitions Energy{"J", kEnergy};
+constinit const CategoryDefinitions Energy{"J", kPacked<kEnergy>};
 
 }  // namespace mervalo::definitions

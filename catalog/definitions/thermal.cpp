@@ -41,7 +41,7 @@ constexpr UnitDefinition kPower[] = {
     {"US rt(CTR)", "12000×1055.05585262/3600", "미국 냉동톤(12000 Btu/h)"},
 };
 static_assert(std::size(kPower) == 23);
-constinit const CategoryDefinitions Power{"W", kPower};
+constinit const CategoryDefinitions Power{"W", kPacked<kPower>};
 
 // 12: pressure, in Pa
 constexpr UnitDefinition kPressure[] = {
@@ -70,7 +70,7 @@ constexpr UnitDefinition kPressure[] = {
     {"pdl/ft²", "0.138254954376/0.09290304", ""},
 };
 static_assert(std::size(kPressure) == 23);
-constinit const CategoryDefinitions Pressure{"Pa", kPressure};
+constinit const CategoryDefinitions Pressure{"Pa", kPacked<kPressure>};
 
 // 13: angle, in rad
 constexpr UnitDefinition kAngle[] = {
@@ -86,7 +86,7 @@ constexpr UnitDefinition kAngle[] = {
     {"turn", "2×π", ""},
 };
 static_assert(std::size(kAngle) == 10);
-constinit const CategoryDefinitions Angle{"rad", kAngle};
+constinit const CategoryDefinitions Angle{"rad", kPacked<kAngle>};
 
 // 14: illuminance, in lx
 constexpr UnitDefinition kIlluminance[] = {
@@ -99,7 +99,7 @@ constexpr UnitDefinition kIlluminance[] = {
     {"sb", "", "스틸브는 휘도 단위(1만 cd/m²): 표의 계수는 4π × 1만 lx"},
 };
 static_assert(std::size(kIlluminance) == 7);
-constinit const CategoryDefinitions Illuminance{"lx", kIlluminance};
+constinit const CategoryDefinitions Illuminance{"lx", kPacked<kIlluminance>};
 
 // 15: temperature, size of one degree in K; the zero points are in the notes
 constexpr UnitDefinition kTemperature[] = {
@@ -109,7 +109,7 @@ constexpr UnitDefinition kTemperature[] = {
     {"랭킨[R]", "5/9", "눈금 간격은 정의대로; 0 ℉는 459.67 R인데 이 표는 460 R"},
 };
 static_assert(std::size(kTemperature) == 4);
-constinit const CategoryDefinitions Temperature{"K", kTemperature};
+constinit const CategoryDefinitions Temperature{"K", kPacked<kTemperature>};
 
 // 16: heat flux, in W/m²
 constexpr UnitDefinition kHeatFlux[] = {
@@ -125,7 +125,7 @@ constexpr UnitDefinition kHeatFlux[] = {
     {"Btu/ft²h", "1055.05585262/0.09290304/3600", ""},
 };
 static_assert(std::size(kHeatFlux) == 10);
-constinit const CategoryDefinitions HeatFlux{"W/m²", kHeatFlux};
+constinit const CategoryDefinitions HeatFlux{"W/m²", kPacked<kHeatFlux>};
 
 // 17: thermal conductivity, in W/(m·K); 1 ℉ of difference is 5/9 K
 constexpr UnitDefinition kThermalConductivity[] = {
@@ -140,7 +140,7 @@ constexpr UnitDefinition kThermalConductivity[] = {
     {"Btu/inh℉", "1055.05585262/0.0254/3600×9/5", ""},
 };
 static_assert(std::size(kThermalConductivity) == 9);
-constinit const CategoryDefinitions ThermalConductivity{"W/(m·K)", kThermalConductivity};
+constinit const CategoryDefinitions ThermalConductivity{"W/(m·K)", kPacked<kThermalConductivity>};
 
 // 18: heat generation rate, in W/m³
 constexpr UnitDefinition kHeatGenerationRate[] = {
@@ -150,7 +150,7 @@ constexpr UnitDefinition kHeatGenerationRate[] = {
     {"Btu/in³h", "1055.05585262/0.000016387064/3600", ""},
 };
 static_assert(std::size(kHeatGenerationRate) == 4);
-constinit const CategoryDefinitions HeatGenerationRate{"W/m³", kHeatGenerationRate};
+constinit const CategoryDefinitions HeatGenerationRate{"W/m³", kPacked<kHeatGenerationRate>};
 
 // 19: heat transfer coefficient, in W/(m²·K)
 constexpr UnitDefinition kHeatTransferCoefficient[] = {
@@ -164,7 +164,7 @@ constexpr UnitDefinition kHeatTransferCoefficient[] = {
     {"Btu/in²h℉", "1055.05585262/0.00064516/3600×9/5", ""},
 };
 static_assert(std::size(kHeatTransferCoefficient) == 7);
-constinit const CategoryDefinitions HeatTransferCoefficient{"W/(m²·K)", kHeatTransferCoefficient};
+constinit const CategoryDefinitions HeatTransferCoefficient{"W/(m²·K)", kPacked<kHeatTransferCoefficient>};
 
 // 20: angular velocity, in rad/s
 constexpr UnitDefinition kAngularVelocity[] = {
@@ -178,7 +178,7 @@ constexpr UnitDefinition kAngularVelocity[] = {
     {"deg/s", "π/180", ""},
 };
 static_assert(std::size(kAngularVelocity) == 8);
-constinit const CategoryDefinitions AngularVelocity{"rad/s", kAngularVelocity};
+constinit const CategoryDefinitions AngularVelocity{"rad/s", kPacked<kAngularVelocity>};
 
 // 21: dynamic viscosity, in Pa·s
 constexpr UnitDefinition kDynamicViscosity[] = {
@@ -196,7 +196,7 @@ constexpr UnitDefinition kDynamicViscosity[] = {
     {"lbm/s.ft", "0.45359237/0.3048", "lb/(ft·s)"},
 };
 static_assert(std::size(kDynamicViscosity) == 12);
-constinit const CategoryDefinitions DynamicViscosity{"Pa·s", kDynamicViscosity};
+constinit const CategoryDefinitions DynamicViscosity{"Pa·s", kPacked<kDynamicViscosity>};
 
 // 22: kinematic viscosity, in m²/s
 constexpr UnitDefinition kKinematicViscosity[] = {
@@ -209,7 +209,7 @@ constexpr UnitDefinition kKinematicViscosity[] = {
     {"ft²/h", "0.09290304/3600", ""},
 };
 static_assert(std::size(kKinematicViscosity) == 7);
-constinit const CategoryDefinitions KinematicViscosity{"m²/s", kKinematicViscosity};
+constinit const CategoryDefinitions KinematicViscosity{"m²/s", kPacked<kKinematicViscosity>};
 
 // 23: torque, in N·m
 constexpr UnitDefinition kTorque[] = {
@@ -224,6 +224,6 @@ constexpr UnitDefinition kTorque[] = {
     {"UK tonf.ft", "2240×4.4482216152605×0.3048", "long ton-force(2240 lbf)·ft"},
 };
 static_assert(std::size(kTorque) == 9);
-constinit const CategoryDefinitions Torque{"N·m", kTorque};
+constinit const CategoryDefinitions Torque{"N·m", kPacked<kTorque>};
 
 }  // namespace mervalo::definitions

@@ -14,7 +14,7 @@ constexpr UnitEntry kSurfaceTension[] = {
     {"dyne/cm", 14594.0_f},
 };
 static_assert(std::size(kSurfaceTension) == 3);
-constinit const std::span<const UnitEntry> SurfaceTension{kSurfaceTension};
+constinit const UnitList SurfaceTension{kPacked<kSurfaceTension>};
 
 // 25: specific weight
 constexpr UnitEntry kSpecificWeight[] = {
@@ -25,7 +25,7 @@ constexpr UnitEntry kSpecificWeight[] = {
     {"lbf/ft³", 0.0063659_f},
 };
 static_assert(std::size(kSpecificWeight) == 5);
-constinit const std::span<const UnitEntry> SpecificWeight{kSpecificWeight};
+constinit const UnitList SpecificWeight{kPacked<kSpecificWeight>};
 
 // 26: specific volume
 constexpr UnitEntry kSpecificVolume[] = {
@@ -39,7 +39,7 @@ constexpr UnitEntry kSpecificVolume[] = {
     {"UK gal/lb", 99.7764_f},
 };
 static_assert(std::size(kSpecificVolume) == 8);
-constinit const std::span<const UnitEntry> SpecificVolume{kSpecificVolume};
+constinit const UnitList SpecificVolume{kPacked<kSpecificVolume>};
 
 // 27: specific heat
 constexpr UnitEntry kSpecificHeat[] = {
@@ -53,7 +53,7 @@ constexpr UnitEntry kSpecificHeat[] = {
     {"kWh/kg℃", 2.777777778E-7_f},
 };
 static_assert(std::size(kSpecificHeat) == 8);
-constinit const std::span<const UnitEntry> SpecificHeat{kSpecificHeat};
+constinit const UnitList SpecificHeat{kPacked<kSpecificHeat>};
 
 // 28: mass flow rate
 constexpr UnitEntry kMassFlowRate[] = {
@@ -70,7 +70,7 @@ constexpr UnitEntry kMassFlowRate[] = {
     {"lb/h", 7936.64_f},
 };
 static_assert(std::size(kMassFlowRate) == 11);
-constinit const std::span<const UnitEntry> MassFlowRate{kMassFlowRate};
+constinit const UnitList MassFlowRate{kPacked<kMassFlowRate>};
 
 // 29: enthalpy
 constexpr UnitEntry kEnthalpy[] = {
@@ -82,7 +82,7 @@ constexpr UnitEntry kEnthalpy[] = {
     {"Btu/lb", 0.0004299228_f},
 };
 static_assert(std::size(kEnthalpy) == 6);
-constinit const std::span<const UnitEntry> Enthalpy{kEnthalpy};
+constinit const UnitList Enthalpy{kPacked<kEnthalpy>};
 
 // 30: entropy
 constexpr UnitEntry kEntropy[] = {
@@ -94,7 +94,7 @@ constexpr UnitEntry kEntropy[] = {
     {"Btu/lb℉", 0.000238846_f},
 };
 static_assert(std::size(kEntropy) == 6);
-constinit const std::span<const UnitEntry> Entropy{kEntropy};
+constinit const UnitList Entropy{kPacked<kEntropy>};
 
 // 31: diffusivity
 constexpr UnitEntry kDiffusivity[] = {
@@ -105,7 +105,7 @@ constexpr UnitEntry kDiffusivity[] = {
     {"ft²/h", 38750.0775_f},
 };
 static_assert(std::size(kDiffusivity) == 5);
-constinit const std::span<const UnitEntry> Diffusivity{kDiffusivity};
+constinit const UnitList Diffusivity{kPacked<kDiffusivity>};
 
 // 32: heat capacity
 constexpr UnitEntry kHeatCapacity[] = {
@@ -116,7 +116,7 @@ constexpr UnitEntry kHeatCapacity[] = {
     {"Btu/℉", 0.000526565_f},
 };
 static_assert(std::size(kHeatCapacity) == 5);
-constinit const std::span<const UnitEntry> HeatCapacity{kHeatCapacity};
+constinit const UnitList HeatCapacity{kPacked<kHeatCapacity>};
 
 // 33: magnetic flux
 constexpr UnitEntry kMagneticFlux[] = {
@@ -124,7 +124,7 @@ constexpr UnitEntry kMagneticFlux[] = {
     {"Wb(weber)", 1E-8_f},
 };
 static_assert(std::size(kMagneticFlux) == 2);
-constinit const std::span<const UnitEntry> MagneticFlux{kMagneticFlux};
+constinit const UnitList MagneticFlux{kPacked<kMagneticFlux>};
 
 // 34: capacitance
 constexpr UnitEntry kCapacitance[] = {
@@ -135,7 +135,7 @@ constexpr UnitEntry kCapacitance[] = {
     {"abF", 1E-9_f},
 };
 static_assert(std::size(kCapacitance) == 5);
-constinit const std::span<const UnitEntry> Capacitance{kCapacitance};
+constinit const UnitList Capacitance{kPacked<kCapacitance>};
 
 // 35: electric charge
 constexpr UnitEntry kElectricCharge[] = {
@@ -146,7 +146,7 @@ constexpr UnitEntry kElectricCharge[] = {
     {"Faraday", 0.0000103638_f},
 };
 static_assert(std::size(kElectricCharge) == 5);
-constinit const std::span<const UnitEntry> ElectricCharge{kElectricCharge};
+constinit const UnitList ElectricCharge{kPacked<kElectricCharge>};
 
 // 36: electric current
 constexpr UnitEntry kElectricCurrent[] = {
@@ -157,7 +157,7 @@ constexpr UnitEntry kElectricCurrent[] = {
     {"abA", 0.1_f},
 };
 static_assert(std::size(kElectricCurrent) == 5);
-constinit const std::span<const UnitEntry> ElectricCurrent{kElectricCurrent};
+constinit const UnitList ElectricCurrent{kPacked<kElectricCurrent>};
 
 // 37: voltage
 constexpr UnitEntry kVoltage[] = {
@@ -166,7 +166,7 @@ constexpr UnitEntry kVoltage[] = {
     {"stV", 0.003335557_f},
 };
 static_assert(std::size(kVoltage) == 3);
-constinit const std::span<const UnitEntry> Voltage{kVoltage};
+constinit const UnitList Voltage{kPacked<kVoltage>};
 
 // 38: inductance
 constexpr UnitEntry kInductance[] = {
@@ -177,7 +177,7 @@ constexpr UnitEntry kInductance[] = {
     {"stH", 1.113E-21_f},
 };
 static_assert(std::size(kInductance) == 5);
-constinit const std::span<const UnitEntry> Inductance{kInductance};
+constinit const UnitList Inductance{kPacked<kInductance>};
 
 // 39: magnetic field
 constexpr UnitEntry kMagneticField[] = {
@@ -186,7 +186,7 @@ constexpr UnitEntry kMagneticField[] = {
     {"MiliGauss", 1000.0_f},
 };
 static_assert(std::size(kMagneticField) == 3);
-constinit const std::span<const UnitEntry> MagneticField{kMagneticField};
+constinit const UnitList MagneticField{kPacked<kMagneticField>};
 
 // 40: radioactivity
 constexpr UnitEntry kRadioactivity[] = {
@@ -203,7 +203,7 @@ constexpr UnitEntry kRadioactivity[] = {
     {"TBq", 0.037_f},
 };
 static_assert(std::size(kRadioactivity) == 11);
-constinit const std::span<const UnitEntry> Radioactivity{kRadioactivity};
+constinit const UnitList Radioactivity{kPacked<kRadioactivity>};
 
 // 41: exposure
 constexpr UnitEntry kExposure[] = {
@@ -223,7 +223,7 @@ constexpr UnitEntry kExposure[] = {
     {"C/kg", 0.000258_f},
 };
 static_assert(std::size(kExposure) == 14);
-constinit const std::span<const UnitEntry> Exposure{kExposure};
+constinit const UnitList Exposure{kPacked<kExposure>};
 
 // 42: equivalent dose
 constexpr UnitEntry kEquivalentDose[] = {
@@ -234,7 +234,7 @@ constexpr UnitEntry kEquivalentDose[] = {
     {"Sv", 0.01_f},
 };
 static_assert(std::size(kEquivalentDose) == 5);
-constinit const std::span<const UnitEntry> EquivalentDose{kEquivalentDose};
+constinit const UnitList EquivalentDose{kPacked<kEquivalentDose>};
 
 // 43: absorbed dose
 constexpr UnitEntry kAbsorbedDose[] = {
@@ -245,6 +245,6 @@ constexpr UnitEntry kAbsorbedDose[] = {
     {"Gy", 0.01_f},
 };
 static_assert(std::size(kAbsorbedDose) == 5);
-constinit const std::span<const UnitEntry> AbsorbedDose{kAbsorbedDose};
+constinit const UnitList AbsorbedDose{kPacked<kAbsorbedDose>};
 
 }  // namespace mervalo::tables

@@ -38,7 +38,7 @@ constexpr UnitEntry kLength[] = {
     {"해리", 0.000539957_f},
 };
 static_assert(std::size(kLength) == 27);
-constinit const std::span<const UnitEntry> Length{kLength};
+constinit const UnitList Length{kPacked<kLength>};
 
 // 2: area
 constexpr UnitEntry kArea[] = {
@@ -66,7 +66,7 @@ constexpr UnitEntry kArea[] = {
     {"정보", 0.00010083_f},
 };
 static_assert(std::size(kArea) == 22);
-constinit const std::span<const UnitEntry> Area{kArea};
+constinit const UnitList Area{kPacked<kArea>};
 
 // 3: volume
 constexpr UnitEntry kVolume[] = {
@@ -96,7 +96,7 @@ constexpr UnitEntry kVolume[] = {
     {"말", 55.4352_f},
 };
 static_assert(std::size(kVolume) == 24);
-constinit const std::span<const UnitEntry> Volume{kVolume};
+constinit const UnitList Volume{kPacked<kVolume>};
 
 // 4: volume flow rate
 constexpr UnitEntry kVolumeFlowRate[] = {
@@ -129,6 +129,6 @@ constexpr UnitEntry kVolumeFlowRate[] = {
     {"bbl/day", 45.7141343_f},
 };
 static_assert(std::size(kVolumeFlowRate) == 27);
-constinit const std::span<const UnitEntry> VolumeFlowRate{kVolumeFlowRate};
+constinit const UnitList VolumeFlowRate{kPacked<kVolumeFlowRate>};
 
 }  // namespace mervalo::tables

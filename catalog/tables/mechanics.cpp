@@ -26,7 +26,7 @@ constexpr UnitEntry kTime[] = {
     {"1000년", 1.14155251E-7_f},
 };
 static_assert(std::size(kTime) == 15);
-constinit const std::span<const UnitEntry> Time{kTime};
+constinit const UnitList Time{kPacked<kTime>};
 
 // 6: velocity
 constexpr UnitEntry kVelocity[] = {
@@ -56,7 +56,7 @@ constexpr UnitEntry kVelocity[] = {
     {"광속", 3.33564095E-9_f},
 };
 static_assert(std::size(kVelocity) == 24);
-constinit const std::span<const UnitEntry> Velocity{kVelocity};
+constinit const UnitList Velocity{kPacked<kVelocity>};
 
 // 7: mass
 constexpr UnitEntry kMass[] = {
@@ -80,7 +80,7 @@ constexpr UnitEntry kMass[] = {
     {"관", 0.266666666667_f},
 };
 static_assert(std::size(kMass) == 18);
-constinit const std::span<const UnitEntry> Mass{kMass};
+constinit const UnitList Mass{kPacked<kMass>};
 
 // 8: density
 constexpr UnitEntry kDensity[] = {
@@ -100,7 +100,7 @@ constexpr UnitEntry kDensity[] = {
     {"slug/ft³", 1.94032_f},
 };
 static_assert(std::size(kDensity) == 14);
-constinit const std::span<const UnitEntry> Density{kDensity};
+constinit const UnitList Density{kPacked<kDensity>};
 
 // 9: force
 constexpr UnitEntry kForce[] = {
@@ -119,7 +119,7 @@ constexpr UnitEntry kForce[] = {
     {"US ton.f", 0.0001124_f},
 };
 static_assert(std::size(kForce) == 13);
-constinit const std::span<const UnitEntry> Force{kForce};
+constinit const UnitList Force{kPacked<kForce>};
 
 // 10: energy
 constexpr UnitEntry kEnergy[] = {
@@ -153,6 +153,6 @@ constexpr UnitEntry kEnergy[] = {
     {"l.atm", 0.00986895_f},
 };
 static_assert(std::size(kEnergy) == 28);
-constinit const std::span<const UnitEntry> Energy{kEnergy};
+constinit const UnitList Energy{kPacked<kEnergy>};
 
 }  // namespace mervalo::tables

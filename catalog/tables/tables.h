@@ -4,54 +4,53 @@
 #pragma once
 
 #include <iterator>
-#include <span>
 
 #include "Catalogue.h"
 
 namespace mervalo::tables {
 
-extern const std::span<const UnitEntry> Length;  // 1
-extern const std::span<const UnitEntry> Area;  // 2
-extern const std::span<const UnitEntry> Volume;  // 3
-extern const std::span<const UnitEntry> VolumeFlowRate;  // 4
-extern const std::span<const UnitEntry> Time;  // 5
-extern const std::span<const UnitEntry> Velocity;  // 6
-extern const std::span<const UnitEntry> Mass;  // 7
-extern const std::span<const UnitEntry> Density;  // 8
-extern const std::span<const UnitEntry> Force;  // 9
-extern const std::span<const UnitEntry> Energy;  // 10
-extern const std::span<const UnitEntry> Power;  // 11
-extern const std::span<const UnitEntry> Pressure;  // 12
-extern const std::span<const UnitEntry> Angle;  // 13
-extern const std::span<const UnitEntry> Illuminance;  // 14
-extern const std::span<const UnitEntry> HeatFlux;  // 16
-extern const std::span<const UnitEntry> ThermalConductivity;  // 17
-extern const std::span<const UnitEntry> HeatGenerationRate;  // 18
-extern const std::span<const UnitEntry> HeatTransferCoefficient;  // 19
-extern const std::span<const UnitEntry> AngularVelocity;  // 20
-extern const std::span<const UnitEntry> DynamicViscosity;  // 21
-extern const std::span<const UnitEntry> KinematicViscosity;  // 22
-extern const std::span<const UnitEntry> Torque;  // 23
-extern const std::span<const UnitEntry> SurfaceTension;  // 24
-extern const std::span<const UnitEntry> SpecificWeight;  // 25
-extern const std::span<const UnitEntry> SpecificVolume;  // 26
-extern const std::span<const UnitEntry> SpecificHeat;  // 27
-extern const std::span<const UnitEntry> MassFlowRate;  // 28
-extern const std::span<const UnitEntry> Enthalpy;  // 29
-extern const std::span<const UnitEntry> Entropy;  // 30
-extern const std::span<const UnitEntry> Diffusivity;  // 31
-extern const std::span<const UnitEntry> HeatCapacity;  // 32
-extern const std::span<const UnitEntry> MagneticFlux;  // 33
-extern const std::span<const UnitEntry> Capacitance;  // 34
-extern const std::span<const UnitEntry> ElectricCharge;  // 35
-extern const std::span<const UnitEntry> ElectricCurrent;  // 36
-extern const std::span<const UnitEntry> Voltage;  // 37
-extern const std::span<const UnitEntry> Inductance;  // 38
-extern const std::span<const UnitEntry> MagneticField;  // 39
-extern const std::span<const UnitEntry> Radioactivity;  // 40
-extern const std::span<const UnitEntry> Exposure;  // 41
-extern const std::span<const UnitEntry> EquivalentDose;  // 42
-extern const std::span<const UnitEntry> AbsorbedDose;  // 43
-extern const std::span<const UnitEntry> Temperature;  // 15, labels only
+extern const UnitList Length;  // 1
+extern const UnitList Area;  // 2
+extern const UnitList Volume;  // 3
+extern const UnitList VolumeFlowRate;  // 4
+extern const UnitList Time;  // 5
+extern const UnitList Velocity;  // 6
+extern const UnitList Mass;  // 7
+extern const UnitList Density;  // 8
+extern const UnitList Force;  // 9
+extern const UnitList Energy;  // 10
+extern const UnitList Power;  // 11
+extern const UnitList Pressure;  // 12
+extern const UnitList Angle;  // 13
+extern const UnitList Illuminance;  // 14
+extern const UnitList HeatFlux;  // 16
+extern const UnitList ThermalConductivity;  // 17
+extern const UnitList HeatGenerationRate;  // 18
+extern const UnitList HeatTransferCoefficient;  // 19
+extern const UnitList AngularVelocity;  // 20
+extern const UnitList DynamicViscosity;  // 21
+extern const UnitList KinematicViscosity;  // 22
+extern const UnitList Torque;  // 23
+extern const UnitList SurfaceTension;  // 24
+extern const UnitList SpecificWeight;  // 25
+extern const UnitList SpecificVolume;  // 26
+extern const UnitList SpecificHeat;  // 27
+extern const UnitList MassFlowRate;  // 28
+extern const UnitList Enthalpy;  // 29
+extern const UnitList Entropy;  // 30
+extern const UnitList Diffusivity;  // 31
+extern const UnitList HeatCapacity;  // 32
+extern const UnitList MagneticFlux;  // 33
+extern const UnitList Capacitance;  // 34
+extern const UnitList ElectricCharge;  // 35
+extern const UnitList ElectricCurrent;  // 36
+extern const UnitList Voltage;  // 37
+extern const UnitList Inductance;  // 38
+extern const UnitList MagneticField;  // 39
+extern const UnitList Radioactivity;  // 40
+extern const UnitList Exposure;  // 41
+extern const UnitList EquivalentDose;  // 42
+extern const UnitList AbsorbedDose;  // 43
+extern const UnitList Temperature;  // 15, labels only
 
 }  // namespace mervalo::tables

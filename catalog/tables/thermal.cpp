@@ -34,7 +34,7 @@ constexpr UnitEntry kPower[] = {
     {"US rt(CTR)", 0.000284345_f},
 };
 static_assert(std::size(kPower) == 23);
-constinit const std::span<const UnitEntry> Power{kPower};
+constinit const UnitList Power{kPacked<kPower>};
 
 // 12: pressure
 constexpr UnitEntry kPressure[] = {
@@ -63,7 +63,7 @@ constexpr UnitEntry kPressure[] = {
     {"pdl/ft²", 671969.0_f},
 };
 static_assert(std::size(kPressure) == 23);
-constinit const std::span<const UnitEntry> Pressure{kPressure};
+constinit const UnitList Pressure{kPacked<kPressure>};
 
 // 13: angle
 constexpr UnitEntry kAngle[] = {
@@ -79,7 +79,7 @@ constexpr UnitEntry kAngle[] = {
     {"turn", 1.0_f},
 };
 static_assert(std::size(kAngle) == 10);
-constinit const std::span<const UnitEntry> Angle{kAngle};
+constinit const UnitList Angle{kPacked<kAngle>};
 
 // 14: illuminance
 constexpr UnitEntry kIlluminance[] = {
@@ -92,7 +92,7 @@ constexpr UnitEntry kIlluminance[] = {
     {"sb", 0.00000795774715_f},
 };
 static_assert(std::size(kIlluminance) == 7);
-constinit const std::span<const UnitEntry> Illuminance{kIlluminance};
+constinit const UnitList Illuminance{kPacked<kIlluminance>};
 
 // 16: heat flux
 constexpr UnitEntry kHeatFlux[] = {
@@ -108,7 +108,7 @@ constexpr UnitEntry kHeatFlux[] = {
     {"Btu/ft²h", 0.316998_f},
 };
 static_assert(std::size(kHeatFlux) == 10);
-constinit const std::span<const UnitEntry> HeatFlux{kHeatFlux};
+constinit const UnitList HeatFlux{kPacked<kHeatFlux>};
 
 // 17: thermal conductivity
 constexpr UnitEntry kThermalConductivity[] = {
@@ -123,7 +123,7 @@ constexpr UnitEntry kThermalConductivity[] = {
     {"Btu/inh℉", 0.0481491_f},
 };
 static_assert(std::size(kThermalConductivity) == 9);
-constinit const std::span<const UnitEntry> ThermalConductivity{kThermalConductivity};
+constinit const UnitList ThermalConductivity{kPacked<kThermalConductivity>};
 
 // 18: heat generation rate
 constexpr UnitEntry kHeatGenerationRate[] = {
@@ -133,7 +133,7 @@ constexpr UnitEntry kHeatGenerationRate[] = {
     {"Btu/in³h", 0.00005591_f},
 };
 static_assert(std::size(kHeatGenerationRate) == 4);
-constinit const std::span<const UnitEntry> HeatGenerationRate{kHeatGenerationRate};
+constinit const UnitList HeatGenerationRate{kPacked<kHeatGenerationRate>};
 
 // 19: heat transfer coefficient
 constexpr UnitEntry kHeatTransferCoefficient[] = {
@@ -146,7 +146,7 @@ constexpr UnitEntry kHeatTransferCoefficient[] = {
     {"Btu/in²h℉", 0.001223_f},
 };
 static_assert(std::size(kHeatTransferCoefficient) == 7);
-constinit const std::span<const UnitEntry> HeatTransferCoefficient{kHeatTransferCoefficient};
+constinit const UnitList HeatTransferCoefficient{kPacked<kHeatTransferCoefficient>};
 
 // 20: angular velocity
 constexpr UnitEntry kAngularVelocity[] = {
@@ -160,7 +160,7 @@ constexpr UnitEntry kAngularVelocity[] = {
     {"deg/s", 57.295878_f},  // factor 57.295878, not 57.29578: kept as tabulated
 };
 static_assert(std::size(kAngularVelocity) == 8);
-constinit const std::span<const UnitEntry> AngularVelocity{kAngularVelocity};
+constinit const UnitList AngularVelocity{kPacked<kAngularVelocity>};
 
 // 21: dynamic viscosity
 constexpr UnitEntry kDynamicViscosity[] = {
@@ -178,7 +178,7 @@ constexpr UnitEntry kDynamicViscosity[] = {
     {"lbm/s.ft", 0.671141_f},
 };
 static_assert(std::size(kDynamicViscosity) == 12);
-constinit const std::span<const UnitEntry> DynamicViscosity{kDynamicViscosity};
+constinit const UnitList DynamicViscosity{kPacked<kDynamicViscosity>};
 
 // 22: kinematic viscosity
 constexpr UnitEntry kKinematicViscosity[] = {
@@ -191,7 +191,7 @@ constexpr UnitEntry kKinematicViscosity[] = {
     {"ft²/h", 38750.1_f},
 };
 static_assert(std::size(kKinematicViscosity) == 7);
-constinit const std::span<const UnitEntry> KinematicViscosity{kKinematicViscosity};
+constinit const UnitList KinematicViscosity{kPacked<kKinematicViscosity>};
 
 // 23: torque
 constexpr UnitEntry kTorque[] = {
@@ -206,6 +206,6 @@ constexpr UnitEntry kTorque[] = {
     {"UK tonf.ft", 0.000329269_f},
 };
 static_assert(std::size(kTorque) == 9);
-constinit const std::span<const UnitEntry> Torque{kTorque};
+constinit const UnitList Torque{kPacked<kTorque>};
 
 }  // namespace mervalo::tables

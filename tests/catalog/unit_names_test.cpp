@@ -116,8 +116,9 @@ TEST(MatchUnit, TemperatureByBracketedLetter) {
 
 // A list that is not the catalogue's has no names.
 TEST(MatchUnit, ListOutsideTheCatalogueFindsNothing) {
-    constexpr UnitEntry kOwn[] = {{"meter", 1.0L}};
-    const QuantityCategory own{1, "length", "BtnLength", "길이", CategoryKind::Ratio, kOwn};
+    static constexpr UnitEntry kOwn[] = {{"meter", 1.0L}};
+    const QuantityCategory own{1, "length", "BtnLength", "길이", CategoryKind::Ratio,
+                               kPacked<kOwn>};
     EXPECT_TRUE(MatchUnit(own, "meter").units.empty());
     EXPECT_FALSE(MatchUnit(Category(1), "meter").units.empty());
 }

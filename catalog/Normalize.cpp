@@ -46,6 +46,23 @@ constexpr Square kSquares[] = {
 static_assert(std::is_sorted(std::begin(kSquares), std::end(kSquares),
                              [](const Square& a, const Square& b) { return a.code < b.code; }));
 
+}  // namespace
+
+template <>
+struct Packing<Square> {
+    struct Row {
+        char32_t code;
+        PoolText text;
+    };
+    static constexpr std::array<std::string_view, 1> Texts(const Square& s) { return {s.text}; }
+    static constexpr Row Store(const Square& s, const std::array<PoolText, 1>& at) {
+        return {s.code, at[0]};
+    }
+    static constexpr Square Load(const Row& r, const char* pool) { return {r.code, r.text.In(pool)}; }
+};
+
+namespace {
+
 // Single characters and what they are in a unit name.
 struct Single {
     char32_t code;
@@ -140,10 +157,11 @@ bool AppendReplacement(char32_t cp, std::string& out) {
         out += static_cast<char>('0' + (cp - 0x2080));
         return true;
     }
-    const auto square = std::lower_bound(std::begin(kSquares), std::end(kSquares), cp,
+    const PackedList<Square> squares = kPacked<kSquares>;
+    const auto square = std::lower_bound(squares.begin(), squares.end(), cp,
                                          [](const Square& s, char32_t c) { return s.code < c; });
-    if (square != std::end(kSquares) && square->code == cp) {
-        out += square->text;
+    if (square != squares.end() && (*square).code == cp) {
+        out += (*square).text;
         return true;
     }
     for (const Single& s : kSingles) {

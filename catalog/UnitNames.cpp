@@ -438,7 +438,9 @@ std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> k
     std::uint64_t starts = kAnyKeyStart;
     for (std::size_t k = 0; k < loose.size() && k < firsts.size(); ++k) {
         firsts[k] = loose[k].empty() ? '\0' : loose[k].front();
-        if (firsts[k] != '\0') starts |= KeyStartBit(static_cast<unsigned char>(firsts[k]));
+        if (firsts[k] != '\0')
+            starts |= KeyStartBit(static_cast<unsigned char>(firsts[k]),
+                                  loose[k].size() >= 2 ? static_cast<unsigned char>(loose[k][1]) : 0);
     }
     auto accept = [&](std::string_view text, bool kelvin) {
         const char first = text.empty() ? '\0' : text.front();

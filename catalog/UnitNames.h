@@ -34,6 +34,7 @@
 // the finder, suggestions) builds an index of every name once.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -60,10 +61,10 @@ bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
 /// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
 bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
 
-/// The first key bytes that '|'-separated names can have, as a set of bits: a look-up
-/// passes over a list whose names cannot begin as the typed name does without reading
-/// them. A byte that is no symbol, separator or '^' is its key's first byte (in lower
-/// case); any other start may become anything and sets bit 63.
+/// The first two key bytes that '|'-separated names can have, as a set of bits: a
+/// look-up passes over a list whose names cannot begin as the typed name does without
+/// reading them. A byte that is no symbol, separator or '^' is its own key byte (in
+/// lower case); a name that begins otherwise may become anything and sets bit 63.
 constexpr bool IsNameSeparator(int c) { return c == '.' || c == '-' || c == ' ' || c == '(' || c == ')'; }
 /// The first bytes of the symbols a key spells otherwise (², μ, ℃, middle dots).
 constexpr bool StartsKeySymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
@@ -71,18 +72,25 @@ constexpr bool StartsKeySymbol(unsigned char b) { return b == 0xC2 || b == 0xCE 
 constexpr bool IsOwnKeyByte(char c) {
     return !StartsKeySymbol(static_cast<unsigned char>(c)) && c != '^' && !IsNameSeparator(c);
 }
-constexpr std::uint64_t KeyStartBit(unsigned char lowered) { return std::uint64_t{1} << (lowered % 63); }
+/// The bit of a key that begins with these two bytes (lower-cased; `second` is 0 for a
+/// key of one byte).
+constexpr std::uint64_t KeyStartBit(unsigned char first, unsigned char second) {
+    return std::uint64_t{1} << ((first * 31u + second) % 63);
+}
 constexpr std::uint64_t kAnyKeyStart = std::uint64_t{1} << 63;
 constexpr std::uint64_t KeyStarts(std::string_view names) {
+    constexpr auto lower = [](char c) {
+        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    };
     std::uint64_t bits = 0;
-    bool atStart = true;
-    for (const char c : names) {
-        if (atStart) {
-            const auto b = static_cast<unsigned char>(c);
-            bits |= !IsOwnKeyByte(c) ? kAnyKeyStart
-                                     : KeyStartBit(c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(b + 32) : b);
-        }
-        atStart = c == '|';
+    for (std::size_t at = 0; at <= names.size();) {
+        const std::size_t bar = std::min(names.find('|', at), names.size());
+        const std::string_view name = names.substr(at, bar - at);
+        if (name.empty() || !IsOwnKeyByte(name[0]) || (name.size() >= 2 && !IsOwnKeyByte(name[1])))
+            bits |= kAnyKeyStart;
+        else
+            bits |= KeyStartBit(lower(name[0]), name.size() >= 2 ? lower(name[1]) : 0);
+        at = bar + 1;
     }
     return bits;
 }

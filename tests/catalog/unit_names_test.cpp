@@ -148,9 +148,9 @@ TEST(Vocabulary, EntriesAddressRealUnits) {
 }
 
 // A look-up by a pass skips every list whose key starts (KeyStarts) lack the typed
-// key's first byte: each listed name's own key must start with a byte of its list's
-// set, or the name would go unfound until a process builds its index.
-TEST(Vocabulary, KeyStartsHoldTheFirstByteOfEveryNamesKey) {
+// key's first two bytes: each listed name's own key must start with a pair of its
+// list's set, or the name would go unfound until a process builds its index.
+TEST(Vocabulary, KeyStartsHoldTheFirstBytesOfEveryNamesKey) {
     auto check = [](std::string_view names, std::uint64_t starts) {
         EXPECT_EQ(starts, KeyStarts(names));
         ForEachListed(names, [&](std::string_view name) {
@@ -158,7 +158,8 @@ TEST(Vocabulary, KeyStartsHoldTheFirstByteOfEveryNamesKey) {
             for (char c : TypedForm(name))
                 if (!IsNameSeparator(c)) loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             ASSERT_FALSE(loose.empty()) << name;
-            EXPECT_TRUE(starts & (kAnyKeyStart | KeyStartBit(static_cast<unsigned char>(loose.front()))))
+            const auto second = static_cast<unsigned char>(loose.size() >= 2 ? loose[1] : 0);
+            EXPECT_TRUE(starts & (kAnyKeyStart | KeyStartBit(static_cast<unsigned char>(loose.front()), second)))
                 << name << " in " << names;
         });
     };

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "Extended.h"
+#include "Real.h"
 #include "WideInt.h"
 
 using mervalo::Extended;
@@ -802,5 +803,60 @@ TEST(ExtendedWrite, ShortestReadsBack) {
 }
 
 #endif  // MERVALO_HAVE_X87_LONG_DOUBLE
+
+#ifdef MERVALO_HAVE_BINARY128_LONG_DOUBLE
+// ---- arm64's long double (IEEE binary128), in which the tests state values there. ----
+
+struct Bits {
+    std::uint16_t se;
+    std::uint64_t m;
+};
+::testing::AssertionResult Is(Extended x, Bits want) {
+    if (x.SignExponent() == want.se && x.Significand() == want.m) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hex << x.SignExponent() << ":" << x.Significand()
+                                         << ", want " << want.se << ":" << want.m;
+}
+
+// Every canonical finite extended value is a binary128 value, and comes back unchanged.
+TEST(Binary128LongDouble, ExtendedValuesGoThereAndBackUnchanged) {
+    std::mt19937_64 rng(128);
+    for (int i = 0; i < 200000; ++i) {
+        auto se = static_cast<std::uint16_t>(rng());
+        if ((se & 0x7FFF) == 0x7FFF) continue;
+        if (i % 4 == 0) se &= 0x8000;  // a quarter denormals and zeros
+        std::uint64_t m = rng() >> (rng() % 64);
+        m = (se & 0x7FFF) != 0 ? m | (std::uint64_t{1} << 63) : m & ~(std::uint64_t{1} << 63);
+        const Extended x = Extended::FromBits(se, m);
+        ASSERT_TRUE(Is(mervalo::FromNative(mervalo::ToNative(x)), {se, m}));
+    }
+}
+
+// A binary128 value between two extended ones rounds once to the nearer, ties to even,
+// into denormals below and to infinity above, as the x87 reads a decimal.
+TEST(Binary128LongDouble, ValuesBetweenRoundToNearestEven) {
+    constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+    const struct {
+        long double v;
+        Bits want;
+    } kCases[] = {
+        {1.0L, {0x3FFF, kTop}},
+        {1.0L + 0x1p-64L, {0x3FFF, kTop}},                      // tie, to even
+        {1.0L + 0x1p-64L + 0x1p-100L, {0x3FFF, kTop | 1}},      // just above the tie
+        {1.0L + 0x3p-64L, {0x3FFF, kTop | 2}},                  // tie, to even (up)
+        {-(2.0L - 0x1p-112L), {0xC000, kTop}},                  // carries into the exponent
+        {0x1p-16445L, {0x0000, 1}},                             // smallest denormal
+        {0x1p-16446L, {0x0000, 0}},                             // half of it: tie, to zero
+        {0x3p-16447L, {0x0000, 1}},                             // three quarters of it
+        {0x1p-16382L - 0x1p-16446L, {0x0001, kTop}},            // rounds up to the smallest normal
+        {static_cast<long double>(mervalo::kRealMax), {0x7FFE, ~std::uint64_t{0}}},
+        {std::numeric_limits<long double>::max(), {0x7FFF, kTop}},  // beyond: infinity
+        {-std::numeric_limits<long double>::infinity(), {0xFFFF, kTop}},
+    };
+    for (const auto& c : kCases) EXPECT_TRUE(Is(mervalo::FromNative(c.v), c.want)) << static_cast<double>(c.v);
+    EXPECT_TRUE(mervalo::FromNative(std::numeric_limits<long double>::quiet_NaN()).IsNaN());
+    // Compile time agrees with run time.
+    static_assert(mervalo::BitsOfNative(1.0L + 0x3p-64L).significand == (kTop | 2));
+}
+#endif  // MERVALO_HAVE_BINARY128_LONG_DOUBLE
 
 }  // namespace

@@ -58,13 +58,14 @@ public:
         using pointer = void;
 
         constexpr iterator() = default;
-        constexpr iterator(const PackedList* list, std::ptrdiff_t i) : list_(list), i_(i) {}
-        constexpr Record operator*() const { return (*list_)[static_cast<std::size_t>(i_)]; }
+        constexpr iterator(const Row* rows, const char* pool, std::ptrdiff_t i)
+            : rows_(rows), pool_(pool), i_(i) {}
+        constexpr Record operator*() const { return Packing<Record>::Load(rows_[i_], pool_); }
         constexpr Record operator[](difference_type n) const { return *(*this + n); }
         constexpr iterator& operator++() { return ++i_, *this; }
-        constexpr iterator operator++(int) { return {list_, i_++}; }
+        constexpr iterator operator++(int) { return {rows_, pool_, i_++}; }
         constexpr iterator& operator--() { return --i_, *this; }
-        constexpr iterator operator--(int) { return {list_, i_--}; }
+        constexpr iterator operator--(int) { return {rows_, pool_, i_--}; }
         constexpr iterator& operator+=(difference_type n) { return i_ += n, *this; }
         constexpr iterator& operator-=(difference_type n) { return i_ -= n, *this; }
         friend constexpr iterator operator+(iterator it, difference_type n) { return it += n; }
@@ -75,7 +76,10 @@ public:
         friend constexpr auto operator<=>(iterator a, iterator b) { return a.i_ <=> b.i_; }
 
     private:
-        const PackedList* list_ = nullptr;
+        // The table's own addresses, not the view's: an iterator outlives the view
+        // it came from, as a span's does.
+        const Row* rows_ = nullptr;
+        const char* pool_ = nullptr;
         std::ptrdiff_t i_ = 0;
     };
     using const_iterator = iterator;
@@ -92,8 +96,8 @@ public:
     constexpr Record operator[](std::size_t i) const { return Packing<Record>::Load(rows_[i], pool_); }
     constexpr Record front() const { return (*this)[0]; }
     constexpr Record back() const { return (*this)[size_ - 1]; }
-    constexpr iterator begin() const { return {this, 0}; }
-    constexpr iterator end() const { return {this, static_cast<std::ptrdiff_t>(size_)}; }
+    constexpr iterator begin() const { return {rows_, pool_, 0}; }
+    constexpr iterator end() const { return {rows_, pool_, static_cast<std::ptrdiff_t>(size_)}; }
 
 private:
     const Row* rows_ = nullptr;

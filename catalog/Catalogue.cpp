@@ -101,4 +101,10 @@ Real FactorAt(int id, int pos) {
     return c.entries[static_cast<std::size_t>(pos)].factor.value;
 }
 
+Real FactorOf(const QuantityCategory& category, UnitRef unit) {
+    const Real factor = FactorAt(category.id, unit.position);
+    const Real power = PowerOfTen(unit.exponent);
+    return unit.exponent < 0 ? factor * power : factor / power;
+}
+
 }  // namespace mervalo

@@ -4,6 +4,7 @@
 // the rules that convert with it are in Convert.h.
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -115,5 +116,18 @@ std::vector<std::string_view> Labels(int id);
 /// Factor at position `pos` of ratio category `id`; throws std::out_of_range for a bad
 /// position and std::logic_error for the temperature category.
 Real FactorAt(int id, int pos);
+
+/// A unit of one category: row `position`, or 10^exponent times that row for a
+/// decimal multiple the lists lack ("cSt": exponent -2 of "Stokes"; exponent 0: the
+/// row itself). Everything that converts, notes or names a unit takes one.
+struct UnitRef {
+    int position = 0;
+    int exponent = 0;
+    friend auto operator<=>(const UnitRef&, const UnitRef&) = default;
+};
+
+/// How many of `unit` make one base unit of `category` (a ratio category): the row's
+/// factor scaled by the multiple's power of ten. Throws as FactorAt does.
+Real FactorOf(const QuantityCategory& category, UnitRef unit);
 
 }  // namespace mervalo

@@ -120,4 +120,29 @@ std::string ConvertText(const QuantityCategory& category, int from, int to,
     return TempCompute(from, to, state, sep, digits);
 }
 
+std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
+                        std::string_view input, ConversionState& state, std::string_view sep,
+                        int digits, Values values) {
+    if (from.exponent == 0 && to.exponent == 0)
+        return ConvertText(category, from.position, to.position, input, state, sep, digits,
+                           values);
+    if (category.kind != CategoryKind::Ratio)
+        throw std::logic_error("a temperature scale has no decimal multiples");
+    CheckPosition(category.entries.size(), from.position);
+    CheckPosition(category.entries.size(), to.position);
+    if (input.empty()) return {};
+    if (values == Values::Definitions) {
+        const Real x = ParseDecimal(input, sep);
+        state.LastInput = x;
+        state.LastResult = ValueByDefinitions(category.id, from, to, x);
+        return FormatResult(state.LastResult, sep, digits);
+    }
+    // The rows' entries with their factors scaled: UnitXfer's arithmetic, in its order.
+    UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
+                          category.entries[static_cast<std::size_t>(to.position)]};
+    scaled[0].factor.value = mervalo::FactorOf(category, from);
+    scaled[1].factor.value = mervalo::FactorOf(category, to);
+    return UnitXfer(std::span<const UnitEntry>(scaled), 0, 1, input, state, sep, digits);
+}
+
 }  // namespace mervalo

@@ -97,4 +97,14 @@ std::string ConvertText(const QuantityCategory& category, int from, int to,
                         std::string_view sep = ".", int digits = 7,
                         Values values = Values::Table);
 
+/// ConvertText between units that may be decimal multiples of their rows ("ksi",
+/// "cSt"): by the table, the rows' factors scaled by the powers of ten; by the
+/// definitions, the rows' value scaled. The same contract, and the same result as
+/// above where both exponents are 0. A multiple of a temperature throws
+/// std::logic_error.
+std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
+                        std::string_view input, ConversionState& state,
+                        std::string_view sep = ".", int digits = 7,
+                        Values values = Values::Table);
+
 }  // namespace mervalo

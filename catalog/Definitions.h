@@ -109,6 +109,9 @@ Real DefinedSize(int id, int pos);
 /// 273 and 460. Throws ConversionError("Floating point overflow") when the result
 /// leaves the extended range, std::out_of_range for a position outside the list.
 Real ValueByDefinitions(int id, int from, int to, Real x);
+/// The same for units that may be decimal multiples: the rows' value, then scaled by
+/// the multiples' powers of ten (exact, so the definition decides every digit).
+Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x);
 
 /// ConvertText's rule for Values::Definitions, with UnitXfer's contract: empty input
 /// gives "" and changes nothing; LastInput is stored before an overflow is thrown.

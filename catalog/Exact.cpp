@@ -74,6 +74,15 @@ Real ValueByDefinitions(int id, int from, int to, Real x) {
     return y;
 }
 
+Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x) {
+    const Real row = ValueByDefinitions(id, from.position, to.position, x);
+    if (from.exponent == to.exponent) return row;
+    const int shift = from.exponent - to.exponent;
+    const Real y = shift < 0 ? row / PowerOfTen(shift) : row * PowerOfTen(shift);
+    if (IsInf(y)) ThrowOverflow();
+    return y;
+}
+
 std::string ConvertByDefinitions(const QuantityCategory& category, int from, int to,
                                  std::string_view input, ConversionState& state,
                                  std::string_view sep, int digits) {

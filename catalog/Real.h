@@ -189,6 +189,14 @@ inline constexpr Real kRealMax = RealFromBits({0x7FFE, ~std::uint64_t{0}});
 inline constexpr Real kRealMinNormal = RealFromBits({0x0001, std::uint64_t{1} << 63});
 inline constexpr Real kRealDenormMin = RealFromBits({0x0000, 1});
 
+/// 10^|exponent|, multiplied out: exact up to 10^27, as 5^27 still fits the 64-bit
+/// significand; the decimal multiples of units stay well inside that.
+inline Real PowerOfTen(int exponent) {
+    Real power = Real(1);
+    for (int e = exponent < 0 ? -exponent : exponent; e > 0; --e) power *= Real(10);
+    return power;
+}
+
 /// Reads [-]digits[.digits][(e|E)[+|-]digits] correctly rounded, as strtold and
 /// from_chars do for the native long double.
 inline ExtendedFromCharsResult RealFromChars(const char* first, const char* last, Real& value) {

@@ -718,14 +718,6 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
     return out;
 }
 
-Real FactorOf(const QuantityCategory& category, UnitRef unit) {
-    const Real factor = FactorAt(category.id, unit.position);
-    // Powers of ten up to 10^27 are exact in the 64-bit significand.
-    Real power = Real(1);
-    for (int i = 0; i < (unit.exponent < 0 ? -unit.exponent : unit.exponent); ++i) power *= Real(10);
-    return unit.exponent < 0 ? factor * power : factor / power;
-}
-
 std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,
                                 std::span<const QuantityCategory* const> within, int preferred) {
     // No name is longer than this; a longer text is close to none of them, and the

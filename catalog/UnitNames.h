@@ -192,14 +192,6 @@ const QuantityCategory* FindCategory(std::string_view text);
 /// "1 길이 (length)": how messages name a category.
 std::string DescribeCategory(const QuantityCategory& category);
 
-/// A unit of one category: row `position`, or 10^exponent times that row for a
-/// multiple (exponent 0: the row itself).
-struct UnitRef {
-    int position = 0;
-    int exponent = 0;
-    friend auto operator<=>(const UnitRef&, const UnitRef&) = default;
-};
-
 /// How a typed unit was found in one category.
 struct UnitMatch {
     std::vector<UnitRef> units;  ///< units that match, ascending
@@ -270,10 +262,6 @@ struct Multiple {
 
 /// The multiples of row `position` of `category`, in the order listed.
 std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position);
-
-/// How many of `unit` make one base unit of `category` (a ratio category): the row's
-/// factor scaled by the multiple's power of ten. Throws as FactorAt does.
-Real FactorOf(const QuantityCategory& category, UnitRef unit);
 
 /// A unit close to a typed name, with the name to offer for it.
 struct Suggestion {

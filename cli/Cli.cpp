@@ -57,38 +57,16 @@ std::string_view AsLocale(std::string_view input, std::string_view sep, std::str
 
 // What the window's result field shows for `input`: the core's one entry point, by
 // the run's choice of values; the notes due about the definitions go to `err`. A
-// multiple ("cSt") converts as its row would, with the row's size scaled.
+// multiple ("cSt") converts and is noted as its row, with the row's size scaled.
 std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
                     std::string_view input, std::string_view sep, int digits,
                     DefinitionNotes& notes, TextSink& err) {
     ConversionState state;
     std::string buffer;
     const std::string_view text = AsLocale(input, sep, buffer);
-    if (from.exponent == 0 && to.exponent == 0) {
-        std::string shown = ConvertText(category, from.position, to.position, text, state, sep,
-                                        digits, notes.Choice());
-        for (const std::string& note : notes.After(category, from.position, to.position, state, shown))
-            Report(err, note);
-        return shown;
-    }
-    if (notes.Choice() == Values::Definitions) {
-        if (text.empty()) return {};
-        // A multiple is its row's size times 10^exponent; powers of ten this small are
-        // exact in extended precision.
-        const int shift = from.exponent - to.exponent;
-        Real power = Real(1);
-        for (int e = shift < 0 ? -shift : shift; e > 0; --e) power *= Real(10);
-        const Real x = ParseDecimal(text, sep);
-        const Real row = ValueByDefinitions(category.id, from.position, to.position, x);
-        const Real y = shift < 0 ? row / power : row * power;
-        if (IsInf(y)) throw ConversionError("Floating point overflow");
-        return FormatResult(y, sep, digits);
-    }
-    UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
-                          category.entries[static_cast<std::size_t>(to.position)]};
-    scaled[0].factor.value = FactorOf(category, from);
-    scaled[1].factor.value = FactorOf(category, to);
-    return UnitXfer(scaled, 0, 1, text, state, sep, digits);
+    std::string shown = ConvertText(category, from, to, text, state, sep, digits, notes.Choice());
+    for (const std::string& note : notes.After(category, from, to, state, shown)) Report(err, note);
+    return shown;
 }
 
 // True when the readings are the same units: same rule, same factors, as kcal/kg℃
@@ -172,8 +150,7 @@ std::string MultiplesText(const QuantityCategory& c, int position, std::string_v
             text += m.names[i];
         }
         text += " = ";
-        Real power = Real(1);
-        for (int i = 0; i < (m.exponent < 0 ? -m.exponent : m.exponent); ++i) power *= Real(10);
+        const Real power = PowerOfTen(m.exponent);
         text += FormatResult(m.exponent < 0 ? Real(1) / power : power, sep);
         text += ' ';
         text += c.entries[static_cast<std::size_t>(position)].label;

@@ -59,15 +59,15 @@ bool DefinitionNotes::Differs(const QuantityCategory& category, int pos) {
     return differs_[bit];
 }
 
-std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category, int from,
-                                                int to, const ConversionState& state,
+std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category, UnitRef from,
+                                                UnitRef to, const ConversionState& state,
                                                 std::string_view shown) {
     std::vector<std::string> notes;
     if (shown.empty()) return notes;  // nothing was converted
     const int id = category.id;
     const bool ratio = category.kind == CategoryKind::Ratio;
-    const int units[] = {from, to};
-    const int count = from == to ? 1 : 2;
+    const int units[] = {from.position, to.position};
+    const int count = from.position == to.position ? 1 : 2;
 
     if (values_ == Values::Definitions) {
         quiet_ = {id, from, to};  // after the notes below, nothing is left for this pair
@@ -113,11 +113,13 @@ std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category
     // Blame the unit whose definition alone changes the text (1 US ton in 돈: the US
     // ton, not the 돈, whose factor is off by 1E-11); both if neither or each does.
     if (ratio && differCount == 2) {
+        const int shift = from.exponent - to.exponent;
         const auto aloneChanges = [&](int pos) {
             const auto size = [&](int unit) {
                 return unit == pos ? DefinedSize(id, unit) : TableSize(id, unit);
             };
-            const Real y = state.LastInput * size(from) / size(to);
+            Real y = state.LastInput * size(from.position) / size(to.position);
+            y = shift < 0 ? y / PowerOfTen(shift) : y * PowerOfTen(shift);
             return !IsFinite(y) || FormatResult(y, sep_, digits_) != shown;
         };
         const bool first = aloneChanges(differ[0]), second = aloneChanges(differ[1]);

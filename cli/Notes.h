@@ -24,8 +24,9 @@ public:
     Values Choice() const { return values_; }
 
     /// The notes due once `shown` has been printed for a conversion of `category`
-    /// from `from` to `to` that left `state` behind (messages starting "note: ").
-    std::vector<std::string> After(const QuantityCategory& category, int from, int to,
+    /// from `from` to `to` that left `state` behind (messages starting "note: "). A
+    /// decimal multiple is noted as its row: the row's factor is what deviates.
+    std::vector<std::string> After(const QuantityCategory& category, UnitRef from, UnitRef to,
                                    const ConversionState& state, std::string_view shown) {
         // A batch converts one pair a million times: once nothing is left to say
         // about it, that is settled for the run.
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    std::vector<std::string> Notes(const QuantityCategory& category, int from, int to,
+    std::vector<std::string> Notes(const QuantityCategory& category, UnitRef from, UnitRef to,
                                    const ConversionState& state, std::string_view shown);
 
     // One bit per unit: category id × 32 + position (no category has 32 units).
@@ -58,7 +59,8 @@ private:
     std::bitset<kBits> differs_;  // and its answer
     // The last pair found with no unit left to note (units are never un-noted).
     struct Pair {
-        int id = 0, from = -1, to = -1;
+        int id = 0;
+        UnitRef from{-1, 0}, to{-1, 0};
     } quiet_;
 };
 

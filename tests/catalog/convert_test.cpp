@@ -250,3 +250,52 @@ TEST(ConvertText, TemperatureStoresInputAndResult) {
     }
     EXPECT_EQ(state.LastInput, 7.0L);
 }
+
+// A decimal multiple converts as its row with the row's size scaled, by the table and
+// by the definitions alike, and leaves the state a conversion leaves.
+TEST(ConvertText, DecimalMultiplesScaleTheirRows) {
+    struct Case {
+        const char* name;
+        int category;
+        std::string_view from;
+        int fromExponent;
+        std::string_view to;
+        int toExponent;
+        std::string_view input, table, definitions;
+    };
+    const Case kCases[] = {
+        {"KsiToMPa", 12, "psi", 3, "MPa", 0, "50", "344.7379", "344.7379"},
+        {"MPaToKsi", 12, "MPa", 0, "psi", 3, "1", "0.1450377", "0.1450377"},
+        {"MilliampHourToCoulomb", 35, "Ah", -3, "C(Coulomb)", 0, "2000", "7199.994", "7200"},
+        {"BothMultiples", 12, "psi", 3, "psi", -3, "1", "1000000", "1000000"},
+        {"EmptyInput", 12, "psi", 3, "MPa", 0, "", "", ""},
+    };
+    for (const Case& c : kCases) {
+        const QuantityCategory& category = Category(c.category);
+        const UnitRef from{PositionOf(c.category, c.from), c.fromExponent};
+        const UnitRef to{PositionOf(c.category, c.to), c.toExponent};
+        for (const Values values : {Values::Table, Values::Definitions}) {
+            ConversionState state{7.0L, 8.0L};
+            const std::string shown = ConvertText(category, from, to, c.input, state, ".", 7, values);
+            EXPECT_EQ(shown, values == Values::Table ? c.table : c.definitions) << c.name;
+            if (c.input.empty()) {
+                EXPECT_EQ(state.LastInput, 7.0L) << c.name;  // empty input touches nothing
+            } else {
+                EXPECT_EQ(state.LastInput, ParseDecimal(c.input)) << c.name;
+                EXPECT_EQ(FormatResult(state.LastResult), shown) << c.name;
+            }
+        }
+    }
+    // Exponent 0 on both sides is the row conversion itself, bit for bit.
+    ConversionState rows, refs;
+    ConvertText(Category(1), 4, 6, "3.3", rows);
+    ConvertText(Category(1), UnitRef{4, 0}, UnitRef{6, 0}, "3.3", refs);
+    EXPECT_EQ(BitsOf(rows.LastResult).signExponent, BitsOf(refs.LastResult).signExponent);
+    EXPECT_EQ(BitsOf(rows.LastResult).significand, BitsOf(refs.LastResult).significand);
+
+    ConversionState state;
+    EXPECT_THROW(ConvertText(Category(15), UnitRef{0, 3}, UnitRef{1, 0}, "1", state),
+                 std::logic_error);
+    EXPECT_THROW(ConvertText(Category(12), UnitRef{99, 3}, UnitRef{1, 0}, "1", state),
+                 std::out_of_range);
+}

@@ -71,6 +71,16 @@ const Request kRequests[] = {
      "mervalo-cli: note: the table's inch is 0.0254000000001016 m; by definition 0.0254 m "
      "(+0.0000000004 %); --exact uses the definition\n",
      "39.3700787401574803\n", ""},
+    // A decimal multiple is noted as its row, whose factor is what deviates.
+    {"TonneForceMetreNotesItsRow", {"1", "tf.m", "kN.m"}, "9.806614\n",
+     "mervalo-cli: note: the table's kgf.m is 9.806614 N·m; by definition 9.80665 N·m "
+     "(-0.00037 %); --exact uses the definition\n",
+     "9.80665\n", ""},
+    {"MilliampHourNotesItsRow", {"2000", "mAh", "C"}, "7199.994\n",
+     "mervalo-cli: note: the table's Ah is 3599.997 C; by definition 3600 C (-0.00008 %); "
+     "--exact uses the definition\n",
+     "7200\n", ""},
+    {"KsiAgreesBothWays", {"50", "ksi", "MPa"}, "344.7379\n", "", "344.7379\n", ""},
     {"ExactWithPrecision", {"-p", "12", "1", "acre", "m2"}, "4046.84629268\n",
      "mervalo-cli: note: the table's 에이커 is 4046.84629268 m²; by definition 4046.8564224 "
      "m² (-0.00025 %); --exact uses the definition\n",

@@ -7,6 +7,8 @@
 // names, from an index of them, and applies the rules to those few.
 #include "UnitNames.h"
 
+#include "Convert.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -716,6 +718,30 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
         ForEachListed(m.names, [&](std::string_view name) { same->names.push_back(name); });
     }
     return out;
+}
+
+std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit) {
+    if (unit.position < 0 || static_cast<std::size_t>(unit.position) >= category.entries.size())
+        throw std::out_of_range("unit position " + std::to_string(unit.position) +
+                                " is outside the list");
+    const std::string_view label = category.entries[static_cast<std::size_t>(unit.position)].label;
+    if (unit.exponent == 0) return label;
+    for (const MultipleEntry& m : Multiples()) {
+        if (m.category != category.id || m.label != label || m.exponent != unit.exponent) continue;
+        // The symbol comes first in a multiple's names.
+        return m.names.substr(0, m.names.find('|'));
+    }
+    throw std::out_of_range("no multiple 10^" + std::to_string(unit.exponent) + " of '" +
+                            std::string(label) + "'");
+}
+
+std::string MultipleText(const QuantityCategory& category, UnitRef unit, std::string_view sep) {
+    const std::string_view symbol = UnitLabel(category, unit);
+    if (unit.exponent == 0) return {};
+    const Real power = PowerOfTen(unit.exponent);
+    return std::string(symbol) + " = " +
+           FormatResult(unit.exponent < 0 ? Real(1) / power : power, sep) + " " +
+           std::string(category.entries[static_cast<std::size_t>(unit.position)].label);
 }
 
 std::vector<Suggestion> Suggest(std::string_view typed, std::size_t most,

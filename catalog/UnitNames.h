@@ -263,6 +263,15 @@ struct Multiple {
 /// The multiples of row `position` of `category`, in the order listed.
 std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position);
 
+/// What a unit is shown as: its row's label, or a multiple's symbol ("ksi"). Throws
+/// std::out_of_range for a position outside the list or an exponent with no multiple.
+std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit);
+
+/// A multiple in terms of its row, "ksi = 1000 psi" or "mAh = 0.001 Ah"; empty for a
+/// row itself. Throws as UnitLabel does.
+std::string MultipleText(const QuantityCategory& category, UnitRef unit,
+                         std::string_view sep = ".");
+
 /// A unit close to a typed name, with the name to offer for it.
 struct Suggestion {
     const QuantityCategory* category = nullptr;

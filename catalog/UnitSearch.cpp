@@ -85,15 +85,15 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
     };
     // Keeps `name` for the unit when it scores better than what the unit has; the
     // label comes first, so it wins a tie.
-    auto keep = [&](std::size_t slot, std::string_view shown, Score score) {
-        if (best[slot].name.empty() || score < scores[slot]) {
-            best[slot].rank = score.rank;
-            best[slot].name = shown;
-            scores[slot] = score;
+    auto keep = [](UnitHit& hit, Score& kept, std::string_view shown, Score score) {
+        if (hit.name.empty() || score < kept) {
+            hit.rank = score.rank;
+            hit.name = shown;
+            kept = score;
         }
     };
-    auto offer = [&](std::size_t slot, std::string_view name, std::string_view shown) {
-        const QuantityCategory& c = *best[slot].category;
+    // How `name` of a unit of `c` matches the query, if at all.
+    auto scoreOf = [&](const QuantityCategory& c, std::string_view name) -> std::optional<Score> {
         std::optional<MatchRank> rank = RankOf(name, q);
         bool sameCase = rank && name.find(typed) != std::string_view::npos;
         const std::string keyboardName = IsAscii(name) ? std::string(name) : KeyboardForm(name);
@@ -102,37 +102,57 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
             rank = k;
             sameCase = keyboardName.find(typedKey) != std::string::npos;
         }
-        if (!rank) return;
+        if (!rank) return std::nullopt;
         // "mJ" is not MJ: such a name only contains the query.
         if (*rank != MatchRank::Contains && !sameCase && !keyboardName.empty() &&
             keyboardName.front() != typedKey.front() && isPrefixed(c))
             rank = MatchRank::Contains;
-        keep(slot, shown, Score{*rank, !sameCase});
+        return Score{*rank, !sameCase};
+    };
+    // The decimal multiples found, each a unit of its own beside the rows.
+    std::vector<UnitHit> multiples;
+    std::vector<Score> multipleScores;
+    auto multipleSlot = [&](const QuantityCategory& c, UnitRef u) -> std::size_t {
+        for (std::size_t i = 0; i < multiples.size(); ++i)
+            if (multiples[i].category == &c && multiples[i].unit() == u) return i;
+        multiples.push_back({&c, u.position, MatchRank::Contains, {}, u.exponent});
+        multipleScores.push_back(Score{MatchRank::Contains, true});
+        return multiples.size() - 1;
     };
     for (const UnitName& n : AllNames()) {
         const std::size_t slot = first[static_cast<std::size_t>(n.category->id - 1)] +
                                  static_cast<std::size_t>(n.unit.position);
         const std::string_view label = n.category->entries[static_cast<std::size_t>(n.unit.position)].label;
+        const std::optional<Score> score = scoreOf(*n.category, n.text);
+        if (!score) continue;
         switch (n.kind) {
-            case NameKind::Multiple:
-                // "cSt" is no row: typed as it stands, it finds the row it scales (below).
+            case NameKind::Multiple: {
+                const std::size_t at = multipleSlot(*n.category, n.unit);
+                keep(multiples[at], multipleScores[at], n.text, *score);
                 break;
+            }
             case NameKind::Vocabulary:
-                offer(slot, n.text, n.text);
+                keep(best[slot], scores[slot], n.text, *score);
                 break;
             default:
                 // Spellings of the label find it too, shown as the label itself.
-                offer(slot, n.text, label);
+                keep(best[slot], scores[slot], label, *score);
                 break;
         }
     }
     // Whatever mervalo-cli reads the query as is an exact match too ("W/m.K").
     for (const CategoryMatch& m : MatchEverywhere(typed)) {
         for (const UnitRef& u : m.match.units) {
+            if (u.exponent != 0) {
+                const std::size_t at = multipleSlot(*m.category, u);
+                keep(multiples[at], multipleScores[at], UnitLabel(*m.category, u),
+                     Score{MatchRank::Exact, false});
+                continue;
+            }
             const std::size_t slot = first[static_cast<std::size_t>(m.category->id - 1)] +
                                      static_cast<std::size_t>(u.position);
-            keep(slot, m.category->entries[static_cast<std::size_t>(u.position)].label,
-                 Score{u.exponent == 0 ? MatchRank::Exact : MatchRank::Prefix, false});
+            keep(best[slot], scores[slot], m.category->entries[static_cast<std::size_t>(u.position)].label,
+                 Score{MatchRank::Exact, false});
         }
     }
     std::vector<Score> kept;
@@ -141,8 +161,15 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
             hits.push_back(best[i]);
             kept.push_back(scores[i]);
         }
+    for (std::size_t i = 0; i < multiples.size(); ++i) {
+        hits.push_back(multiples[i]);
+        kept.push_back(multipleScores[i]);
+    }
+    // Among equals, catalogue order, a multiple just after its row.
     auto order = [&](std::size_t i) {
-        return std::tuple(kept[i].rank, hits[i].category->id != current, kept[i].otherCase);
+        return std::tuple(kept[i].rank, hits[i].category->id != current, kept[i].otherCase,
+                          hits[i].category->id, hits[i].position, hits[i].exponent != 0,
+                          hits[i].exponent);
     };
     std::vector<std::size_t> indices(hits.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
@@ -158,12 +185,12 @@ std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most, int 
     std::vector<UnitHit> hits;
     for (const Suggestion& s : Suggest(Trimmed(query), most, {}, current)) {
         const bool seen = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
-            return h.category == s.category && h.position == s.unit.position;
+            return h.category == s.category && h.unit() == s.unit;
         });
         if (seen) continue;
         // The hit shows the label, whose text outlives this call.
         hits.push_back({s.category, s.unit.position, MatchRank::Contains,
-                        s.category->entries[static_cast<std::size_t>(s.unit.position)].label});
+                        UnitLabel(*s.category, s.unit), s.unit.exponent});
     }
     return hits;
 }

@@ -16,12 +16,15 @@ namespace mervalo {
 /// How well a unit's best name matched the query; lower is better.
 enum class MatchRank { Exact = 0, Prefix = 1, Contains = 2 };
 
-/// One unit found by SearchUnits.
+/// One unit found by SearchUnits: a row, or a decimal multiple of one (`exponent`).
 struct UnitHit {
     const QuantityCategory* category = nullptr;
     int position = 0;
     MatchRank rank = MatchRank::Contains;
     std::string_view name;  ///< the name that matched (the label or another name)
+    int exponent = 0;       ///< 10^exponent times the row: a multiple ("ksi"); 0 for the row
+
+    UnitRef unit() const { return {position, exponent}; }
 };
 
 /// Units whose names match `query`, one hit per unit, ordered by rank, then those of
@@ -29,14 +32,15 @@ struct UnitHit {
 /// then category id and position. Letters match in any case, except that a query that
 /// is itself a prefix before a unit's name ("mJ", "MN") does not match the other
 /// prefix exactly. What mervalo-cli reads the query as is an exact match too
-/// ("W/m.K"); a multiple it reads ("cSt") finds the row it scales, ranked as a prefix.
-/// An empty or all-blank query finds nothing.
+/// ("W/m.K"). A decimal multiple ("ksi", "cSt") is a unit of its own, found by its
+/// names, listed just after its row among equals. An empty or all-blank query finds
+/// nothing.
 std::vector<UnitHit> SearchUnits(std::string_view query, int current = 0);
 
 /// For a query SearchUnits finds nothing for: the units of up to `most` close names
 /// (Suggest, as mervalo-cli suggests them), closest first and those of category
-/// `current` first among equals, one hit per row, each with rank Contains and the
-/// row's label. At most `most` hits.
+/// `current` first among equals, one hit per unit, each with rank Contains and the
+/// unit's label (a multiple's symbol). At most `most` hits.
 std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most = 3, int current = 0);
 
 }  // namespace mervalo

@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Tooltip.h"
+#include "UnitNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,11 +26,12 @@ namespace mervalo {
 namespace {
 
 // What the row shows for `input`: the result text, or the reason it has none.
-QString RowText(const QuantityCategory& category, int source, int row, const std::string& input,
-                const std::string& sep, Values values) {
+QString RowText(const QuantityCategory& category, UnitRef source, int row,
+                const std::string& input, const std::string& sep, Values values) {
     ConversionState scratch;  // the main window's state stays its own
     try {
-        return FromUtf8(ConvertText(category, source, row, input, scratch, sep, 7, values));
+        return FromUtf8(ConvertText(category, source, UnitRef{row, 0}, input, scratch, sep, 7,
+                                    values));
     } catch (const ConversionError& e) {
         return WithFinalPeriod(FromUtf8(e.message()));
     } catch (const std::exception& e) {
@@ -80,7 +82,7 @@ AllUnitsWindow::AllUnitsWindow(QWidget* parent)
     resize(480, 460);
 }
 
-void AllUnitsWindow::Follow(int id, int source, const QString& input) {
+void AllUnitsWindow::Follow(int id, UnitRef source, const QString& input) {
     category_ = id;
     source_ = source;
     input_ = input;
@@ -114,24 +116,25 @@ void AllUnitsWindow::Refill() {
             shownCategory_ = category_;
         }
         const std::string input = input_.toStdString();
-        const int source = std::clamp(source_, 0, rows - 1);
+        const UnitRef source{std::clamp(source_.position, 0, rows - 1),
+                             source_.position < rows ? source_.exponent : 0};
         const bool ratio = category.kind == CategoryKind::Ratio;
         for (int row = 0; row < rows; ++row) {
             const QString defined =
-                RowText(category, source_, row, input, decimalSeparator_, Values::Definitions);
+                RowText(category, source, row, input, decimalSeparator_, Values::Definitions);
             AllUnitsGrid->item(row, 1)->setText(
                 values_ == Values::Definitions
                     ? defined
-                    : RowText(category, source_, row, input, decimalSeparator_, Values::Table));
+                    : RowText(category, source, row, input, decimalSeparator_, Values::Table));
             AllUnitsGrid->item(row, 2)->setText(defined);
             // A unit without a single definition keeps its table factor; its cells say so.
             QString tip;
-            if (ratio && !input.empty() && (!HasDefinition(category_, source) || !HasDefinition(category_, row)))
+            if (ratio && !input.empty() && (!HasDefinition(category_, source.position) || !HasDefinition(category_, row)))
                 tip = QStringLiteral("하나로 정해진 정의가 없는 단위는 표의 값으로 계산했습니다");
             AllUnitsGrid->item(row, 2)->setToolTip(tip);
             AllUnitsGrid->item(row, 1)->setToolTip(values_ == Values::Definitions ? tip : QString());
         }
-        const QString unit = FromUtf8(category.entries[static_cast<std::size_t>(source)].label);
+        const QString unit = FromUtf8(UnitLabel(category, source));
         AllUnitsHeading->setText(FromUtf8(category.caption) + QStringLiteral(": ") +
                                  (input_.isEmpty() ? unit : input_ + u' ' + unit) +
                                  (values_ == Values::Definitions ? kDefinitionsMark : QString()));

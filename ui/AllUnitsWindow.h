@@ -36,9 +36,10 @@ public:
     QString SelectedRowsText() const;
 
 public slots:
-    /// Shows `input` converted from position `source` of category `id` to every unit
-    /// of that category (at once when shown, else when next shown).
-    void Follow(int id, int source, const QString& input);
+    /// Shows `input` converted from `source` (a table row or a decimal multiple) of
+    /// category `id` to every unit of that category (at once when shown, else when
+    /// next shown).
+    void Follow(int id, mervalo::UnitRef source, const QString& input);
     /// Puts SelectedRowsText() on the clipboard, unless it is empty.
     void CopySelectedRows();
     /// The values the second column converts by, as the main window's (at once when
@@ -53,7 +54,7 @@ private:
     void Refill();
 
     int category_ = 1;
-    int source_ = 0;
+    UnitRef source_;
     QString input_;
     Values values_ = Values::Table;
     int shownCategory_ = 0;  // the category whose labels the grid holds

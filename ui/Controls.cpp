@@ -39,6 +39,41 @@ int UnitListBox::SelectedPosition() const {
     return rows.isEmpty() ? currentRow() : rows.first().row();
 }
 
+void UnitListBox::SetUnits(const QStringList& labels) {
+    clear();
+    multipleRow_ = -1;
+    multiple_ = {};
+    // One insertion: row by row costs a relayout per row.
+    addItems(labels);
+}
+
+UnitRef UnitListBox::SelectedUnit() const { return UnitAt(SelectedPosition()); }
+
+UnitRef UnitListBox::UnitAt(int row) const {
+    if (row < 0 || row >= count()) return {-1, 0};
+    if (multipleRow_ >= 0 && row == multipleRow_) return multiple_;
+    return {multipleRow_ >= 0 && row > multipleRow_ ? row - 1 : row, 0};
+}
+
+int UnitListBox::RowOf(int position) const {
+    return multipleRow_ >= 0 && position >= multipleRow_ ? position + 1 : position;
+}
+
+void UnitListBox::SelectUnit(UnitRef unit, const QString& label, const QString& tip) {
+    if (unit.exponent != 0 && !(multipleRow_ >= 0 && multiple_ == unit)) {
+        if (multipleRow_ >= 0) {
+            delete takeItem(multipleRow_);
+            multipleRow_ = -1;
+        }
+        auto* row = new QListWidgetItem(label);
+        row->setToolTip(tip);
+        insertItem(unit.position + 1, row);
+        multipleRow_ = unit.position + 1;
+        multiple_ = unit;
+    }
+    setCurrentRow(unit.exponent != 0 ? multipleRow_ : RowOf(unit.position));
+}
+
 void UnitListBox::SetRowHeight(int pixels) {
     rowHeight_ = pixels;
     doItemsLayout();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "Catalogue.h"
+
 class QMimeData;
 
 namespace mervalo {
@@ -21,6 +23,18 @@ public:
 
     /// The selected row (the list's position), or -1 when the list is empty.
     int SelectedPosition() const;
+
+    /// Replaces the rows with a category's labels, in table order, and forgets any
+    /// multiple shown; selects nothing.
+    void SetUnits(const QStringList& labels);
+    /// The unit of the selected row: a table row, or the decimal multiple shown just
+    /// after its row ({-1, 0} when the list is empty).
+    UnitRef SelectedUnit() const;
+    /// The unit on list row `row` ({-1, 0} for a row the list does not have).
+    UnitRef UnitAt(int row) const;
+    /// Selects `unit`. A multiple gets a row of its own, `label` with `tip`, just after
+    /// its table row, in place of the multiple shown before (one at a time).
+    void SelectUnit(UnitRef unit, const QString& label = {}, const QString& tip = {});
     /// Sets every row's height in pixels.
     void SetRowHeight(int pixels);
     int RowHeight() const { return rowHeight_; }
@@ -42,8 +56,14 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    // The list row of table position `position`.
+    int RowOf(int position) const;
+
     int rowHeight_ = 0;
     bool pressed_ = false;
+    // The multiple's row, -1 for none, and which multiple it is.
+    int multipleRow_ = -1;
+    UnitRef multiple_;
 };
 
 /// The data a drag of the result field carries: the text as text/plain, so a drop

@@ -16,6 +16,7 @@
 #include "ReferenceTables.h"
 #include "Tooltip.h"
 #include "UnitFinder.h"
+#include "UnitNames.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -323,14 +324,11 @@ int MainWindow::RunModal(QDialog& dialog) {
 // ---- Handlers --------------------------------------------------------------------
 
 void MainWindow::fillUnitLists(const QuantityCategory& category, const QString& caption) {
-    ListBox1->clear();
-    ListBox2->clear();
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(category.entries.size()));
     for (const UnitEntry& entry : category.entries) labels << FromUtf8(entry.label);
-    // One insertion per list: row by row costs a relayout per row.
-    ListBox1->addItems(labels);
-    ListBox2->addItems(labels);
+    ListBox1->SetUnits(labels);
+    ListBox2->SetUnits(labels);
     SetDefinitionTips(category);
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
@@ -359,7 +357,7 @@ void MainWindow::setUpStartState() {
         const QuantityCategory& length = Category(1);
         fillUnitLists(length, CategoryButton(1)->text());
         CurrentCategory = 1;
-        ShowConversion(0, 0);
+        ShowConversion({}, {});
     });
 }
 
@@ -396,7 +394,7 @@ void MainWindow::onCategoryButton(QObject* sender) {
         const QuantityCategory& category = Category(id);
         CurrentCategory = id;
         fillUnitLists(category, CategoryButton(id)->text());
-        ShowConversion(0, 0);
+        ShowConversion({}, {});
         // Of the ratio categories only the last five (magnetic field to absorbed dose)
         // hand the focus to the input; temperature does whenever there is an input.
         if (category.kind == CategoryKind::Ratio ? id >= 39 : !Edit1->text().isEmpty())
@@ -450,9 +448,9 @@ void MainWindow::showAboutBox() {
 
 void MainWindow::swapUnits() {
     Guarded([this] {
-        const int source = ListBox1->SelectedPosition();
-        ListBox1->setCurrentRow(ListBox2->SelectedPosition());
-        ListBox2->setCurrentRow(source);
+        const UnitRef source = ListBox1->SelectedUnit();
+        SelectUnit(ListBox1, ListBox2->SelectedUnit());
+        SelectUnit(ListBox2, source);
         Recompute();
     });
 }
@@ -485,7 +483,7 @@ void MainWindow::openAllUnitsWindow() {
             connect(this, &MainWindow::ConversionStarted, allUnits_, &AllUnitsWindow::Follow);
             allUnits_->SetValues(ValuesChoice());
         }
-        allUnits_->Follow(CurrentCategory, ListBox1->SelectedPosition(), convertedInput_);
+        allUnits_->Follow(CurrentCategory, ListBox1->SelectedUnit(), convertedInput_);
         allUnits_->show();
         allUnits_->raise();
         allUnits_->activateWindow();
@@ -500,8 +498,8 @@ void MainWindow::toggleExactValues() {
         // The result shown is converted again by the other values; a failed input,
         // whose result is not shown, is not read again.
         if (resultCurrent_)
-            Edit2->setText(ConvertedFrom(ListBox1->SelectedPosition(),
-                                         ListBox2->SelectedPosition(), convertedInput_));
+            Edit2->setText(ConvertedFrom(ListBox1->SelectedUnit(), ListBox2->SelectedUnit(),
+                                         convertedInput_));
     });
 }
 
@@ -509,20 +507,31 @@ Values MainWindow::ValuesChoice() const {
     return MenuExactValues && MenuExactValues->isChecked() ? Values::Definitions : Values::Table;
 }
 
-void MainWindow::ShowUnit(int id, int position, bool asTarget) {
+void MainWindow::ShowUnit(int id, UnitRef unit, bool asTarget) {
     Guarded([&] {
         const QuantityCategory& category = Category(id);
-        if (position < 0 || position >= EntryCount(id))
-            throw std::out_of_range("ShowUnit: no such unit position");
+        UnitLabel(category, unit);  // throws for a unit the category does not have
         if (id != CurrentCategory) {
             // The button's switch without its conversion: the one below is the only one,
             // so a bad input is reported once.
             CurrentCategory = id;
             fillUnitLists(category, CategoryButton(id)->text());
         }
-        (asTarget ? ListBox2 : ListBox1)->setCurrentRow(position);
+        SelectUnit(asTarget ? ListBox2 : ListBox1, unit);
         Recompute();
     });
+}
+
+void MainWindow::SelectUnit(UnitListBox* list, UnitRef unit) {
+    if (unit.exponent == 0) {
+        list->SelectUnit(unit);
+        return;
+    }
+    // The multiple's row says what it is; its row's tooltip tells the rest.
+    const QuantityCategory& category = Category(CurrentCategory);
+    list->SelectUnit(unit, FromUtf8(UnitLabel(category, unit)),
+                     FromUtf8(MultipleText(category, unit, decimalSeparator_)) + u'\n' +
+                         FromUtf8(UnitTooltip(CurrentCategory, unit.position, decimalSeparator_)));
 }
 
 // ---- Steps shared by the handlers ------------------------------------------------
@@ -533,10 +542,10 @@ void MainWindow::Recompute() {
 }
 
 void MainWindow::ConvertSelection() {
-    ShowConversion(ListBox1->SelectedPosition(), ListBox2->SelectedPosition());
+    ShowConversion(ListBox1->SelectedUnit(), ListBox2->SelectedUnit());
 }
 
-void MainWindow::ShowConversion(int from, int to) {
+void MainWindow::ShowConversion(UnitRef from, UnitRef to) {
     try {
         Edit2->setText(Converted(from, to));
     } catch (...) {
@@ -556,9 +565,11 @@ void MainWindow::FocusInput() {
 
 std::string MainWindow::InputText() const { return Edit1->text().toStdString(); }
 
-QString MainWindow::Converted(int from, int to) { return ConvertedFrom(from, to, Edit1->text()); }
+QString MainWindow::Converted(UnitRef from, UnitRef to) {
+    return ConvertedFrom(from, to, Edit1->text());
+}
 
-QString MainWindow::ConvertedFrom(int from, int to, const QString& input) {
+QString MainWindow::ConvertedFrom(UnitRef from, UnitRef to, const QString& input) {
     convertedInput_ = input;
     resultCurrent_ = false;
     Edit2->setToolTip(QString());
@@ -571,7 +582,8 @@ QString MainWindow::ConvertedFrom(int from, int to, const QString& input) {
     return shown;
 }
 
-QString MainWindow::OtherValuesTip(int from, int to, const QString& input, const QString& shown) const {
+QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& input,
+                                   const QString& shown) const {
     if (shown.isEmpty()) return {};
     const QuantityCategory& category = Category(CurrentCategory);
     const bool definitions = ValuesChoice() == Values::Definitions;
@@ -591,9 +603,10 @@ QString MainWindow::OtherValuesTip(int from, int to, const QString& input, const
                                    QStringLiteral(" (유틸리티 › 정의값으로 계산)"));
     if (definitions && category.kind == CategoryKind::Ratio) {
         QStringList without;
-        for (int pos : {from, to}) {
-            const QString label = FromUtf8(category.entries[static_cast<std::size_t>(pos)].label);
-            if (!HasDefinition(CurrentCategory, pos) && !without.contains(label)) without << label;
+        for (const UnitRef unit : {from, to}) {
+            const QString label = FromUtf8(category.entries[static_cast<std::size_t>(unit.position)].label);
+            if (!HasDefinition(CurrentCategory, unit.position) && !without.contains(label))
+                without << label;
         }
         if (!without.isEmpty())
             says << QStringLiteral("하나로 정해진 정의가 없는 단위(") + without.join(u", ") +

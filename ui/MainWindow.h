@@ -148,16 +148,18 @@ public slots:
     // this window and the all-units window.
     void toggleExactValues();
 
-    /// Shows unit `position` of category `id` in the source list (or, with `asTarget`,
-    /// the target list) and converts as a list click would. A category other than the
-    /// current one is switched to first as its button does, both lists starting at the
-    /// first unit; within the current category the other list keeps its selection.
-    void ShowUnit(int id, int position, bool asTarget);
+    /// Shows `unit` of category `id` in the source list (or, with `asTarget`, the
+    /// target list) and converts as a list click would. A decimal multiple ("ksi") gets
+    /// a row of its own just after its table row, until a category button refills the
+    /// lists. A category other than the current one is switched to first as its button
+    /// does, both lists starting at the first unit; within the current category the
+    /// other list keeps its selection.
+    void ShowUnit(int id, mervalo::UnitRef unit, bool asTarget);
 
 signals:
-    /// A conversion is about to run: `input` from position `source` of category `id`,
+    /// A conversion is about to run: `input` from unit `source` of category `id`,
     /// sent whether or not it then succeeds. The all-units window follows it.
-    void ConversionStarted(int id, int source, const QString& input);
+    void ConversionStarted(int id, mervalo::UnitRef source, const QString& input);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,20 +176,23 @@ private:
     void Recompute();
     // Recompute's conversion of the two selections, without the focus step.
     void ConvertSelection();
-    // Writes the conversion between two positions into Edit2; a failure empties Edit2
+    // Writes the conversion between two units into Edit2; a failure empties Edit2
     // and is rethrown for the handler's guard to report.
-    void ShowConversion(int from, int to);
+    void ShowConversion(mervalo::UnitRef from, mervalo::UnitRef to);
+    // Selects `unit` of the current category in `list`, a multiple with its own row.
+    void SelectUnit(mervalo::UnitListBox* list, mervalo::UnitRef unit);
     // Gives Edit1 the focus; selectInputOnFocus runs as the focus arrives.
     void FocusInput();
     std::string InputText() const;
-    // The current category's conversion of the input between two positions, through
+    // The current category's conversion of the input between two units, through
     // the core's one entry point; updates State.
-    QString Converted(int from, int to);
+    QString Converted(mervalo::UnitRef from, mervalo::UnitRef to);
     // The same for `input`; the result field's tooltip gives the other values' result.
-    QString ConvertedFrom(int from, int to, const QString& input);
+    QString ConvertedFrom(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input);
     // The result by the values not chosen, as Edit2's tooltip says it where it differs
     // from `shown`; empty where there is nothing to say.
-    QString OtherValuesTip(int from, int to, const QString& input, const QString& shown) const;
+    QString OtherValuesTip(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input,
+                           const QString& shown) const;
 
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
     // Built when first opened, so start-up pays nothing for them.

@@ -5,6 +5,7 @@
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "UnitNames.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,8 +65,11 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
 }
 
 QString UnitFinder::RowText(const UnitHit& hit) {
-    const UnitEntry& entry = hit.category->entries[static_cast<std::size_t>(hit.position)];
-    return FromUtf8(entry.label) + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
+    const QString unit =
+        hit.exponent != 0
+            ? FromUtf8(MultipleText(*hit.category, hit.unit(), SystemDecimalSeparator()))
+            : FromUtf8(hit.category->entries[static_cast<std::size_t>(hit.position)].label);
+    return unit + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
 }
 
 void UnitFinder::Open(int currentCategory) {
@@ -104,7 +108,7 @@ void UnitFinder::Take(bool asTarget) {
         const int row = FindList->currentRow();
         if (row < 0 || static_cast<std::size_t>(row) >= hits_.size()) return;
         const UnitHit hit = hits_[static_cast<std::size_t>(row)];
-        emit UnitChosen(hit.category->id, hit.position, asTarget);
+        emit UnitChosen(hit.category->id, hit.unit(), asTarget);
         hide();
         // Back to the main window, whose input field has been given the focus.
         if (QWidget* owner = parentWidget()) owner->activateWindow();

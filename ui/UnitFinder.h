@@ -4,12 +4,13 @@
 //
 // Data flow: each change of FindText (brought to Unicode's compatibility form first,
 // so ㎏ and full-width letters are plain) runs the core's SearchUnits and refills the
-// list, one row per unit ("label — category caption"), best matches first and, among
+// list, one row per unit ("label — category caption", for a decimal multiple
+// "ksi = 1000 psi — 압력"), best matches first and, among
 // equals, those of the quantity the window shows, the first row highlighted. When
 // nothing matches, FindNote says so above the list and the rows are the units of up to
 // three close names (SuggestUnits: "inhc" gives inch). Taking a row (Enter,
 // Shift+Enter or a double click) sends UnitChosen with the unit's category and
-// position and closes the finder; the main window does the rest. The finder never
+// unit reference and closes the finder; the main window does the rest. The finder never
 // touches the main window's input.
 #pragma once
 
@@ -35,7 +36,8 @@ public:
     QListWidget* FindList;
     QLabel* FindHint;
 
-    /// The text of a row for `hit`: its label, an em dash and its category's caption.
+    /// The text of a row for `hit`: its label (a multiple in terms of its row), an em
+    /// dash and its category's caption.
     static QString RowText(const UnitHit& hit);
 
 public slots:
@@ -49,8 +51,8 @@ public slots:
     void Take(bool asTarget);
 
 signals:
-    /// The user took unit `position` of category `id`.
-    void UnitChosen(int id, int position, bool asTarget);
+    /// The user took `unit` of category `id`.
+    void UnitChosen(int id, mervalo::UnitRef unit, bool asTarget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

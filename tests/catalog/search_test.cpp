@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PositionOf.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
 
@@ -71,13 +72,12 @@ TEST_P(FirstRowTest, BestMatchFirst) {
     if (!c.label.empty()) {
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits.front().category->id, c.category);
-        EXPECT_EQ(hits.front().category->entries[static_cast<std::size_t>(hits.front().position)].label,
-                  c.label);
+        EXPECT_EQ(UnitLabel(*hits.front().category, hits.front().unit()), c.label);
     }
     // Still found as a fragment, never as the name typed.
     for (const UnitHit& h : hits) {
         if (h.category->id == c.category &&
-            h.category->entries[static_cast<std::size_t>(h.position)].label == c.notMatched) {
+            UnitLabel(*h.category, h.unit()) == c.notMatched) {
             EXPECT_EQ(h.rank, MatchRank::Contains) << h.name;
         }
     }
@@ -96,8 +96,8 @@ void PrintTo(const Suggested& c, std::ostream* os) { *os << c.name; }
 const Suggested kSuggested[] = {
     {"Swapped", "inhc", {{1, "inch"}}},
     {"BlanksAround", "  inhc ", {{1, "inch"}}},
-    // The multiple millijoule first (as its row), then the other case, megajoule.
-    {"MultipleThenTheOtherCase", "mJ", {{10, "J"}, {10, "MJ"}, {1, "mm"}}},
+    // The multiple millijoule first, then the other case, megajoule.
+    {"MultipleThenTheOtherCase", "mJ", {{10, "mJ"}, {10, "MJ"}, {1, "mm"}}},
     {"NothingClose", "qqqqqqqq", {}},
     {"Empty", "", {}},
 };
@@ -107,7 +107,7 @@ class SuggestUnitsTest : public testing::TestWithParam<Suggested> {};
 TEST_P(SuggestUnitsTest, UnitsOfTheClosestNames) {
     std::vector<std::pair<int, std::string_view>> got;
     for (const UnitHit& h : SuggestUnits(GetParam().query)) {
-        got.emplace_back(h.category->id, h.category->entries[static_cast<std::size_t>(h.position)].label);
+        got.emplace_back(h.category->id, UnitLabel(*h.category, h.unit()));
         EXPECT_EQ(h.rank, MatchRank::Contains);
     }
     EXPECT_EQ(got, GetParam().units);
@@ -139,8 +139,10 @@ const Finder kFinder[] = {
     {"CelsiusElsewhere", "C", 1, 15, "섭씨[C]"},
     {"KelvinSpelling", "W/m2K", 0, 19, "W/m²℃"},
     {"SeparatorsAsTyped", "W/m.K", 0, 17, "W/m℃"},
-    {"MultipleFindsItsRow", "cSt", 0, 22, "Stokes"},
-    {"ExactNameBeforeMultiple", "MN", 9, 9, "N"},
+    // A decimal multiple is a unit of its own, not the row it scales.
+    {"MultipleIsItself", "cSt", 0, 22, "cSt"},
+    {"MegaNewtonIsItself", "MN", 9, 9, "MN"},
+    {"KsiIsNotPsi", "ksi", 0, 12, "ksi"},
     {"CompatibilitySquare", "\u338F", 0, 7, "kg"},
     {"FullWidthLetters", "\uFF50\uFF53\uFF49", 0, 12, "psi"},
     {"DecomposedHangul", "\u1106\u1175\u1110\u1165", 0, 1, "meter"},
@@ -156,8 +158,7 @@ TEST_P(FinderTest, FirstRow) {
     const auto hits = SearchUnits(c.typed, c.current);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().category->id, c.category);
-    EXPECT_EQ(hits.front().category->entries[static_cast<std::size_t>(hits.front().position)].label,
-              c.label);
+    EXPECT_EQ(UnitLabel(*hits.front().category, hits.front().unit()), c.label);
     for (std::size_t k = 1; k < hits.size(); ++k) EXPECT_LE(hits[k - 1].rank, hits[k].rank) << k;
 }
 
@@ -180,5 +181,22 @@ TEST(SearchUnits, EveryListedNameFindsItsUnitExactly) {
                 EXPECT_TRUE(exact) << c.id << " " << c.entries[k].label << ": " << name;
             }
         }
+    }
+}
+
+// The same for the decimal multiples: each of a multiple's names finds the multiple
+// itself exactly, listed just after its row where both match alike.
+TEST(SearchUnits, EveryMultipleNameFindsTheMultipleExactly) {
+    for (const MultipleEntry& m : Multiples()) {
+        const QuantityCategory& c = Category(m.category);
+        const int row = PositionOf(m.category, m.label);
+        ForEachListed(m.names, [&](std::string_view name) {
+            const auto hits = SearchUnits(name);
+            const bool exact = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
+                return h.category == &c && h.unit() == UnitRef{row, m.exponent} &&
+                       h.rank == MatchRank::Exact;
+            });
+            EXPECT_TRUE(exact) << c.id << " " << m.label << ": " << name;
+        });
     }
 }

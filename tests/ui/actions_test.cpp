@@ -109,6 +109,9 @@ private slots:
     void finderDoubleClickAndEnterInListTakeUnit();
     void finderWithinCategoryKeepsOtherList();
     void finderKeepsTheInput();
+    void finderTakesADecimalMultiple_data();
+    void finderTakesADecimalMultiple();
+    void multipleRowGoesWithTheCategory();
     void finderWithBadInputReportsOnce();
     void finderEscapeChangesNothing();
     void finderSuggestsWhenNothingMatches_data();
@@ -570,6 +573,88 @@ void ActionsTest::finderKeepsTheInput() {
     QTRY_VERIFY(form->isActiveWindow());
     QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
     QCOMPARE(form->LastInput(), 3.0L);
+}
+
+// A multiple the lists lack ("ksi") is taken as itself, on a row of its own just
+// after its table row, and converts as that unit, never as its row.
+void ActionsTest::finderTakesADecimalMultiple_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("findRow");
+    QTest::addColumn<bool>("asTarget");
+    QTest::addColumn<QString>("other");  // the table unit picked in the other list
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("ksi to MPa") << QStringLiteral("ksi") << QStringLiteral("ksi = 1000 psi — 압력")
+                                << false << QStringLiteral("MPa") << QStringLiteral("50")
+                                << QStringLiteral("344.7379");
+    QTest::newRow("MPa to ksi") << QStringLiteral("ksi") << QStringLiteral("ksi = 1000 psi — 압력")
+                                << true << QStringLiteral("MPa") << QStringLiteral("1")
+                                << QStringLiteral("0.1450377");
+    QTest::newRow("cSt") << QStringLiteral("cSt") << QStringLiteral("cSt = 0.01 Stokes — 동점성계수")
+                         << false << QStringLiteral("m²/s") << QStringLiteral("100")
+                         << QStringLiteral("0.0001");
+    QTest::newRow("mAh") << QStringLiteral("mAh") << QStringLiteral("mAh = 0.001 Ah — 전하량")
+                         << false << QStringLiteral("C(Coulomb)") << QStringLiteral("2000")
+                         << QStringLiteral("7199.994");
+    QTest::newRow("kN.m") << QStringLiteral("kN.m") << QStringLiteral("kN.m = 1000 N.m — 토크")
+                          << false << QStringLiteral("N.m") << QStringLiteral("3")
+                          << QStringLiteral("3000");
+}
+
+void ActionsTest::finderTakesADecimalMultiple() {
+    QFETCH(QString, query);
+    QFETCH(QString, findRow);
+    QFETCH(bool, asTarget);
+    QFETCH(QString, other);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    auto form = StartedForm();
+    TypeInput(*form, input);
+    UnitFinder* finder = OpenFinder(*form, query);
+    QVERIFY(finder);
+    QCOMPARE(finder->FindList->item(0)->text(), findRow);
+    QTest::keyClick(finder->FindText, Qt::Key_Return,
+                    asTarget ? Qt::ShiftModifier : Qt::NoModifier);
+    UnitListBox* taken = asTarget ? form->ListBox2 : form->ListBox1;
+    UnitListBox* otherList = asTarget ? form->ListBox1 : form->ListBox2;
+    const QString symbol = findRow.section(u' ', 0, 0);
+    // The window names the unit it converts: the multiple's own row, selected.
+    QCOMPARE(taken->currentItem()->text(), symbol);
+    QVERIFY(taken->currentItem()->toolTip().startsWith(findRow.section(QStringLiteral(" — "), 0, 0)));
+    QCOMPARE(taken->count(), EntryCount(form->CurrentCategory) + 1);
+    QCOMPARE(otherList->count(), EntryCount(form->CurrentCategory));
+    ClickRow(otherList, static_cast<int>(ListTexts(otherList).indexOf(other)));
+    QCOMPARE(form->Edit2->text(), result);
+    QCOMPARE(taken->currentItem()->text(), symbol);
+
+    // Swapping carries the multiple over to the other list, and back.
+    form->MenuSwapUnits->trigger();
+    QCOMPARE(otherList->currentItem()->text(), symbol);
+    QCOMPARE(taken->currentItem()->text(), other);
+    form->MenuSwapUnits->trigger();
+    QCOMPARE(taken->currentItem()->text(), symbol);
+    QCOMPARE(form->Edit2->text(), result);
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::multipleRowGoesWithTheCategory() {
+    auto form = StartedForm();
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("ksi"));
+    QVERIFY(finder);
+    QTest::keyClick(finder->FindText, Qt::Key_Return);
+    const int psi = PositionOf(12, "psi");
+    QCOMPARE(form->ListBox1->item(psi + 1)->text(), QStringLiteral("ksi"));
+    // Table rows after it still convert as themselves.
+    ClickRow(form->ListBox1, psi + 2);
+    QCOMPARE(form->ListBox1->SelectedUnit(), (UnitRef{psi + 1, 0}));
+    ClickRow(form->ListBox2, PositionOf(12, "psi"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("13.88889"));  // 1 ton/ft² in psi
+    // A category button brings back the table's lists, with no multiple row.
+    QTest::mouseClick(form->CategoryButton(12), Qt::LeftButton);
+    QCOMPARE(form->ListBox1->count(), EntryCount(12));
+    QCOMPARE(ListTexts(form->ListBox1).indexOf(QStringLiteral("ksi")), -1);
+    QCOMPARE(form->ListBox1->SelectedUnit(), (UnitRef{0, 0}));
+    QVERIFY(reports_.isEmpty());
 }
 
 void ActionsTest::finderWithBadInputReportsOnce() {

@@ -47,9 +47,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "UnitNames.h"
 #include "UnitSearch.h"
 
 using namespace mervalo;
@@ -83,7 +85,7 @@ struct Expected {
     QString text;
 };
 
-Expected Convert(int id, int from, int to, const QString& input, const std::string& sep,
+Expected Convert(int id, UnitRef from, UnitRef to, const QString& input, const std::string& sep,
                  ConversionState& state) {
     const std::string bytes = input.toStdString();
     try {
@@ -135,8 +137,8 @@ private:
     bool conversionStep_ = false;
     Expected expected_;
     // Selections an action must leave (-1: not checked) and what else went wrong in it.
-    int expectSource_ = -1;
-    int expectTarget_ = -1;
+    std::optional<UnitRef> expectSource_;
+    std::optional<UnitRef> expectTarget_;
     QString stepProblem_;
     // The input of the latest conversion and whether it failed: what the all-units
     // table must show, and whether the result field must agree with it.
@@ -255,7 +257,7 @@ QString SoakTest::Step() {
     inputBefore_ = f.Edit1->text();
     input_ = Input::Any;
     conversionStep_ = false;
-    expectSource_ = expectTarget_ = -1;
+    expectSource_ = expectTarget_ = std::nullopt;
     stepProblem_.clear();
     const int closedBefore = dialogsClosed_;
     ConversionState scratch = f.State;
@@ -270,7 +272,7 @@ QString SoakTest::Step() {
         conversionStep_ = true;
         const QString input = f.Edit1->text();
         // Temperature with an empty field empties the result without converting.
-        expected_ = Convert(target, 0, 0, input, sep_, scratch);
+        expected_ = Convert(target, {}, {}, input, sep_, scratch);
         return QStringLiteral("category %1").arg(target);
     }
     if (roll < 35) {  // a click in one of the lists
@@ -278,7 +280,7 @@ QString SoakTest::Step() {
         const int row = Pick(list->count());
         ClickRow(list, row);
         conversionStep_ = true;
-        expected_ = Convert(id, f.ListBox1->SelectedPosition(), f.ListBox2->SelectedPosition(),
+        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
                             f.Edit1->text(), sep_, scratch);
         return QStringLiteral("click %1 row %2").arg(list->objectName()).arg(row);
     }
@@ -289,7 +291,7 @@ QString SoakTest::Step() {
         QTest::keyClick(list, Pick(2) ? Qt::Key_Down : Qt::Key_Up);
         // Only a move of the selection converts (not Up on the first row).
         conversionStep_ = list->SelectedPosition() != before;
-        expected_ = Convert(id, f.ListBox1->SelectedPosition(), f.ListBox2->SelectedPosition(),
+        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
                             f.Edit1->text(), sep_, scratch);
         return QStringLiteral("arrow in %1").arg(list->objectName());
     }
@@ -312,7 +314,7 @@ QString SoakTest::Step() {
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
         conversionStep_ = true;
-        expected_ = Convert(id, f.ListBox1->SelectedPosition(), f.ListBox2->SelectedPosition(),
+        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
                             f.Edit1->text(), sep_, scratch);
         return QStringLiteral("enter [%1]").arg(f.Edit1->text());
     }
@@ -333,7 +335,7 @@ QString SoakTest::Step() {
         if (dialogsClosed_ > closedBefore) {
             input_ = Input::ResetToOne;
             conversionStep_ = true;
-            expected_ = Convert(id, f.ListBox1->SelectedPosition(), f.ListBox2->SelectedPosition(),
+            expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
                                 QStringLiteral("1"), sep_, scratch);
         }
         return name;
@@ -358,8 +360,8 @@ QString SoakTest::ActionStep(int roll) {
     MainWindow& f = *form_;
     ConversionState scratch = f.State;
     const int id = f.CurrentCategory;
-    const int source = f.ListBox1->SelectedPosition();
-    const int target = f.ListBox2->SelectedPosition();
+    const UnitRef source = f.ListBox1->SelectedUnit();
+    const UnitRef target = f.ListBox2->SelectedUnit();
     ++actions_;
     if (roll < 3) {  // swap: the same path as a list click, the input untouched
         f.MenuSwapUnits->trigger();
@@ -426,10 +428,10 @@ QString SoakTest::ActionStep(int roll) {
         }
         const int newId = hit.category->id;
         // Another category starts both lists at the first unit, as its button does.
-        expectSource_ = asTarget ? (newId == id ? source : 0) : hit.position;
-        expectTarget_ = asTarget ? hit.position : (newId == id ? target : 0);
+        expectSource_ = asTarget ? (newId == id ? source : UnitRef{}) : hit.unit();
+        expectTarget_ = asTarget ? hit.unit() : (newId == id ? target : UnitRef{});
         conversionStep_ = true;
-        expected_ = Convert(newId, expectSource_, expectTarget_, f.Edit1->text(), sep_, scratch);
+        expected_ = Convert(newId, *expectSource_, *expectTarget_, f.Edit1->text(), sep_, scratch);
         return QStringLiteral("finder [%1] row %2 way %3").arg(query).arg(row).arg(way);
     }
     // The all-units window: open it (again), or close it.
@@ -511,9 +513,21 @@ void SoakTest::CheckInvariants(const QString& event) {
     QStringList labels;
     for (std::string_view label : Labels(id)) labels << FromUtf8(label);
     for (UnitListBox* list : {f.ListBox1, f.ListBox2}) {
+        // The table's labels in order, and at most one multiple just after its row.
         QStringList shown;
-        for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
-        QVERIFY2(shown == labels, qPrintable(event));
+        int multiples = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const UnitRef unit = list->UnitAt(row);
+            if (unit.exponent == 0) {
+                shown << list->item(row)->text();
+                continue;
+            }
+            ++multiples;
+            QVERIFY2(list->item(row)->text() == FromUtf8(UnitLabel(Category(id), unit)),
+                     qPrintable(event));
+            QVERIFY2(list->UnitAt(row - 1) == (UnitRef{unit.position, 0}), qPrintable(event));
+        }
+        QVERIFY2(shown == labels && multiples <= 1, qPrintable(event));
         QVERIFY2(list->selectedItems().size() == 1, qPrintable(event));
         QVERIFY2(list->SelectedPosition() == list->row(list->selectedItems().first()),
                  qPrintable(event));
@@ -522,8 +536,8 @@ void SoakTest::CheckInvariants(const QString& event) {
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(event));
 
     QVERIFY2(stepProblem_.isEmpty(), qPrintable(event + u' ' + stepProblem_));
-    if (expectSource_ >= 0) QVERIFY2(f.ListBox1->SelectedPosition() == expectSource_, qPrintable(event));
-    if (expectTarget_ >= 0) QVERIFY2(f.ListBox2->SelectedPosition() == expectTarget_, qPrintable(event));
+    if (expectSource_) QVERIFY2(f.ListBox1->SelectedUnit() == *expectSource_, qPrintable(event));
+    if (expectTarget_) QVERIFY2(f.ListBox2->SelectedUnit() == *expectTarget_, qPrintable(event));
     if (UnitFinder* finder = f.unitFinder()) QVERIFY2(!finder->isVisible(), qPrintable(event));
 
     if (input_ == Input::ResetToOne)
@@ -564,8 +578,8 @@ void SoakTest::CheckInvariants(const QString& event) {
     if (!result.isEmpty()) {
         ++nonEmptyResults_;
         ConversionState scratch;
-        const Expected shown = Convert(id, f.ListBox1->SelectedPosition(),
-                                       f.ListBox2->SelectedPosition(), resultInput_, sep_, scratch);
+        const Expected shown = Convert(id, f.ListBox1->SelectedUnit(),
+                                       f.ListBox2->SelectedUnit(), resultInput_, sep_, scratch);
         QVERIFY2(!shown.failed && result == shown.text,
                  qPrintable(detail + QStringLiteral(" is not the conversion of [") + resultInput_ +
                             QStringLiteral("]: ") + shown.text));
@@ -581,17 +595,18 @@ void SoakTest::CheckInvariants(const QString& event) {
     QVERIFY2(all->geometry() == allUnitsPlace_,
              qPrintable(detail + QStringLiteral(" all-units window at ") + rect(all->geometry()) +
                         QStringLiteral(", placed at ") + rect(allUnitsPlace_)));
-    const int source = f.ListBox1->SelectedPosition();
+    const UnitRef source = f.ListBox1->SelectedUnit();
     for (int row = 0; row < grid->rowCount(); ++row) {
         ConversionState scratch;
-        const Expected want = Convert(id, source, row, convertedInput_, sep_, scratch);
+        const Expected want = Convert(id, source, UnitRef{row, 0}, convertedInput_, sep_, scratch);
         QVERIFY2(grid->item(row, 0)->text() == labels.at(row), qPrintable(detail));
         QVERIFY2(grid->item(row, 1)->text() == want.text,
                  qPrintable(detail + QStringLiteral(" all-units row %1 [%2] expected [%3]")
                                          .arg(row).arg(grid->item(row, 1)->text(), want.text)));
     }
-    if (!conversionFailed_)
-        QVERIFY2(grid->item(f.ListBox2->SelectedPosition(), 1)->text() == result,
+    // A multiple has no row of its own in the grid.
+    if (!conversionFailed_ && f.ListBox2->SelectedUnit().exponent == 0)
+        QVERIFY2(grid->item(f.ListBox2->SelectedUnit().position, 1)->text() == result,
                  qPrintable(detail + QStringLiteral(" all-units target row")));
 }
 

@@ -62,16 +62,15 @@ cross_windows() {
   echo "== mervalo-cli for Windows ($build)"
   cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMERVALO_BUILD_GUI=OFF -DMERVALO_BUILD_TESTS=ON \
-    -DGTest_DIR="$gtest/install/lib/cmake/GTest" "${launcher[@]}" >/dev/null
+    -DGTest_DIR="$gtest/install/lib/cmake/GTest" "${launcher[@]}" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" >/dev/null
   cmake --build "$build" -j"$jobs"
 
   echo "== tests under wine"
   # wine takes the user's regional settings from the locale; C gives '.' as the
-  # decimal separator, as the tests expect.
-  # Now and then wine fails to start a process at all (no output, a few hundredths of
-  # a second): such a test gets one more try.
-  LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" \
-    --repeat until-pass:2
+  # decimal separator, as the tests expect. scripts/wine-run.sh starts each test and
+  # tries once more only where wine failed to start it at all.
+  LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 }
 
 # The target's mervalo-cli against the build machine's over the whole catalogue:

@@ -6,7 +6,8 @@
 #   3. a short run of every fuzz target (clang, build-fuzz/; scripts/fuzz.sh);
 #   4. the cross builds (scripts/cross.sh): mervalo-cli for Windows with its tests
 #      under wine, and the catalogue and mervalo-cli for arm64 with their tests under
-#      qemu-user. Each is skipped, saying why, where its tools cannot be installed.
+#      qemu-user. Each is skipped, saying why, where its tools cannot be installed;
+#      with MERVALO_REQUIRE_CROSS=1 (as .ci/run sets it) that fails the run instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -31,6 +32,11 @@ echo "== cross builds"
 for target in windows arm64; do
   # Only a failed install skips a cross build; a failed build or test fails the run.
   if ! bash scripts/deps.sh "$target"; then
+    if [ "${MERVALO_REQUIRE_CROSS:-0}" = 1 ]; then
+      echo "mervalo: the $target cross build is required here, but its tools could not be" \
+        "installed (bash scripts/deps.sh $target says why)" >&2
+      exit 1
+    fi
     echo "mervalo: skipped the $target cross build: its tools could not be installed" \
       "(bash scripts/deps.sh $target says why)" >&2
     continue

@@ -88,7 +88,7 @@ if command -v lintian >/dev/null; then
   grep -E '^[EW]: ' "$work/lintian.log" &&
     fail "lintian reports errors or warnings (all of it in $work/lintian.log)"
 else
-  echo "lintian not installed (bash scripts/deps.sh test installs it): its checks are left out"
+  lintian_missing=1
 fi
 
 # The same files as the install tree, under /usr.
@@ -121,4 +121,9 @@ left=$(cd "$root" && find . -mindepth 1)
 dpkg --admindir="$admin" --status mervalo >/dev/null 2>&1 && fail "mervalo still known to dpkg after purge"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+# Everything else passed; without lintian the check is incomplete, and says so as a skip.
+if [ -n "${lintian_missing:-}" ]; then
+  echo "SKIPPED: lintian is not installed (bash scripts/deps.sh test installs it)"
+  exit 77
+fi
 echo ok

@@ -402,6 +402,7 @@ Index BuildIndex() {
 constexpr int kPassesBeforeIndex = 8;
 std::atomic<int> gPasses{0};
 std::atomic<bool> gIndexBuilt{false};
+std::atomic<LookUpPath> gPath{LookUpPath::Auto};
 
 const Index& TheIndex() {
     static const Index index = BuildIndex();
@@ -425,8 +426,13 @@ std::vector<std::vector<Candidate>> CandidatesFor(std::span<const std::string> k
     std::vector<std::vector<Candidate>> out(keys.size());
     std::vector<std::string> loose;
     for (const std::string& key : keys) loose.push_back(LooseKey(key));
-    if (gIndexBuilt.load(std::memory_order_acquire) ||
-        gPasses.fetch_add(1, std::memory_order_relaxed) >= kPassesBeforeIndex) {
+    const LookUpPath path = gPath.load(std::memory_order_relaxed);
+    const bool byIndex =
+        path == LookUpPath::Index ||
+        (path == LookUpPath::Auto &&
+         (gIndexBuilt.load(std::memory_order_acquire) ||
+          gPasses.fetch_add(1, std::memory_order_relaxed) >= kPassesBeforeIndex));
+    if (byIndex) {
         const Index& ix = TheIndex();
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const auto it = ix.byKey.find(loose[k]);
@@ -688,6 +694,8 @@ PairLookup LookUpPair(std::string_view from, const std::optional<std::string_vie
 }
 
 std::span<const UnitName> AllNames() { return TheIndex().names; }
+
+LookUpPath SetLookUpPath(LookUpPath path) { return gPath.exchange(path); }
 
 std::vector<std::string> NamesOf(const QuantityCategory& category, int position) {
     std::vector<std::string> names;

@@ -234,6 +234,15 @@ struct PairLookup {
 };
 PairLookup LookUpPair(std::string_view from, const std::optional<std::string_view>& to);
 
+/// How a look-up finds the names that share a typed key: by a pass over the generated
+/// names (cheap for a one-shot run) or from the index (built once, for many look-ups).
+/// Auto, the default, passes for a process's first few look-ups and uses the index
+/// after. Both give the same names in the same order.
+enum class LookUpPath { Auto, Pass, Index };
+/// Makes every look-up of this process take `path` (tests compare the two); returns
+/// the path taken before.
+LookUpPath SetLookUpPath(LookUpPath path);
+
 /// How a name belongs to its unit.
 enum class NameKind { Label, Keyboard, ScaleLetter, Kelvin, Vocabulary, Multiple };
 

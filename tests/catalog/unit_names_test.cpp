@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -701,3 +702,59 @@ TEST(SearchUnitsNames, KoreanAndKeyboardSpellings) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a look-up of `typed` finds everywhere, as comparable values.
+std::vector<std::tuple<int, std::vector<UnitRef>, bool>> Found(std::string_view typed) {
+    std::vector<std::tuple<int, std::vector<UnitRef>, bool>> found;
+    for (const CategoryMatch& m : MatchEverywhere(typed))
+        found.emplace_back(m.category->id, m.match.units, m.match.exact);
+    return found;
+}
+
+// Restores the automatic choice however a test ends.
+struct LookUpPathGuard {
+    ~LookUpPathGuard() { SetLookUpPath(LookUpPath::Auto); }
+};
+
+}  // namespace
+
+// A one-shot run looks names up by a pass, a batch by the index: over every name the
+// catalogue knows, typed as it stands, in capitals and in its keyboard form, both
+// find the same units, and so do pairs.
+TEST(LookUpPaths, PassAndIndexAgreeOverEveryName) {
+    LookUpPathGuard guard;
+    std::set<std::string> typed;
+    for (const UnitName& n : AllNames()) {
+        typed.emplace(n.text);
+        std::string upper(n.text);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        typed.insert(upper);
+        typed.insert(KeyboardForm(n.text));
+    }
+    ASSERT_GT(typed.size(), 1000u);
+    for (const std::string& t : typed) {
+        SetLookUpPath(LookUpPath::Pass);
+        const auto byPass = Found(t);
+        SetLookUpPath(LookUpPath::Index);
+        const auto byIndex = Found(t);
+        EXPECT_EQ(byPass, byIndex) << t;
+    }
+    const std::pair<std::string_view, std::string_view> kPairs[] = {
+        {"C", "Ah"}, {"Nm", "lbf.ft"}, {"gal", "l"}, {"min", "s"}, {"kcal/kg℃", "kJ/kgK"},
+        {"ksi", "MPa"}, {"mAh", "C"}};
+    for (const auto& [from, to] : kPairs) {
+        std::vector<std::pair<int, std::vector<UnitRef>>> seen[2];
+        for (int k = 0; k < 2; ++k) {
+            SetLookUpPath(k == 0 ? LookUpPath::Pass : LookUpPath::Index);
+            for (const PairMatch& p : MatchPair(from, to)) {
+                std::vector<UnitRef> units = p.from.units;
+                units.insert(units.end(), p.to.units.begin(), p.to.units.end());
+                seen[k].emplace_back(p.category->id, units);
+            }
+        }
+        EXPECT_FALSE(seen[0].empty()) << from << " " << to;
+        EXPECT_EQ(seen[0], seen[1]) << from << " " << to;
+    }
+}

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "Appearance.h"
+#include "Catalogue.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -78,7 +79,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("Mervalo 개발팀"), {112, 69, 140, 13});
     Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("Mervalo: 한글 단위 변환 프로그램"),
                        {88, 96, 224, 13});
-    Label4 = MakeLabel(Panel1, "Label4", QStringLiteral("43가지 물리량, 465개 단위"),
+    int units = 0;
+    for (const QuantityCategory& c : Categories()) units += static_cast<int>(c.entries.size());
+    Label4 = MakeLabel(Panel1, "Label4",
+                       QStringLiteral("%1가지 물리량, %2개 단위").arg(kCategoryCount).arg(units),
                        {88, 112, 161, 13});
 
     Bevel1 = new QFrame(this);

@@ -4,6 +4,7 @@
 #include "Options.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "UnitMatch.h"
 
@@ -32,6 +33,26 @@ int ParseDigits(std::string_view text) {
     return n;
 }
 
+// The table's option that `arg` is, with its attached value ("-p3", "--list=CAT") if any.
+const OptionSpec* FindOption(std::string_view arg, std::optional<std::string>& attached) {
+    for (const OptionSpec& spec : kOptionTable) {
+        if (arg == spec.longName || (!spec.shortName.empty() && arg == spec.shortName))
+            return &spec;
+        if (spec.value == OptionValue::None) continue;
+        if (arg.size() > spec.longName.size() && arg.starts_with(spec.longName) &&
+            arg[spec.longName.size()] == '=') {
+            attached = std::string(arg.substr(spec.longName.size() + 1));
+            return &spec;
+        }
+        if (spec.value == OptionValue::Required && !spec.shortName.empty() &&
+            arg.size() > spec.shortName.size() && arg.starts_with(spec.shortName)) {
+            attached = std::string(arg.substr(spec.shortName.size()));
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Options ParseOptions(std::span<const std::string> args, std::string_view decimalSep) {
@@ -47,46 +68,28 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
             optionsEnded = true;
             continue;
         }
-        // The value of -c/-p: attached ("-p3", "--precision=3") or the next word.
-        auto value = [&](std::string_view shortName, std::string_view longName,
-                         std::string& out) -> bool {
-            if (arg == shortName || arg == longName) {
-                if (i + 1 >= args.size())
-                    throw UsageError("option " + arg + " needs a value");
-                out = args[++i];
-                return true;
-            }
-            const std::string longEq = std::string(longName) + "=";
-            if (arg.starts_with(longEq)) {
-                out = arg.substr(longEq.size());
-                return true;
-            }
-            if (arg.size() > 2 && arg.starts_with(shortName)) {
-                out = arg.substr(shortName.size());
-                return true;
-            }
-            return false;
-        };
-        std::string v;
-        if (arg == "-h" || arg == "--help") {
+        std::optional<std::string> value;
+        const OptionSpec* spec = FindOption(arg, value);
+        if (!spec) throw UsageError("unknown option '" + arg + "'; 'mervalo-cli --help' lists them");
+        if (spec->value == OptionValue::Required && !value) {
+            if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+            value = args[++i];
+        }
+        const std::string_view name = spec->longName;
+        if (name == "--help") {
             o.mode = Mode::Help;
-        } else if (arg == "--version") {
+        } else if (name == "--version") {
             if (o.mode != Mode::Help) o.mode = Mode::Version;
-        } else if (arg == "--list" || arg.starts_with("--list=")) {
-            if (o.mode == Mode::Convert) o.mode = Mode::List;
+        } else if (name == "--list" || name == "--names") {
+            if (o.mode == Mode::Convert) o.mode = name == "--list" ? Mode::List : Mode::Names;
             // "--list=CAT" is "--list CAT": the category joins the positionals.
-            if (arg.size() > 6) o.positionals.push_back(arg.substr(7));
-        } else if (arg == "--names" || arg.starts_with("--names=")) {
-            if (o.mode == Mode::Convert) o.mode = Mode::Names;
-            if (arg.size() > 7) o.positionals.push_back(arg.substr(8));
-        } else if (arg == "-e" || arg == "--exact") {
+            if (value) o.positionals.push_back(*value);
+        } else if (name == "--exact") {
             o.values = Values::Definitions;
-        } else if (value("-c", "--category", v)) {
-            o.category = v;
-        } else if (value("-p", "--precision", v)) {
-            o.digits = ParseDigits(v);
-        } else {
-            throw UsageError("unknown option '" + arg + "'; 'mervalo-cli --help' lists them");
+        } else if (name == "--category") {
+            o.category = *value;
+        } else if (name == "--precision") {
+            o.digits = ParseDigits(*value);
         }
     }
     return o;

@@ -15,6 +15,31 @@ namespace mervalo::cli {
 
 enum class Mode { Convert, List, Names, Help, Version };
 
+/// What an option takes after it.
+enum class OptionValue {
+    None,      ///< a switch
+    Required,  ///< "-p 3", "-p3", "--precision=3"
+    Optional,  ///< only as "--list=CAT"; "--list CAT" takes CAT as a positional
+};
+
+/// One option of mervalo-cli. The parser reads this table; a test checks --help, the
+/// manual and the shell completions against it, so a new option is added here first.
+struct OptionSpec {
+    std::string_view shortName;  ///< "-c", or empty
+    std::string_view longName;   ///< "--category"
+    OptionValue value;
+};
+
+inline constexpr OptionSpec kOptionTable[] = {
+    {"-c", "--category", OptionValue::Required},
+    {"-p", "--precision", OptionValue::Required},
+    {"", "--list", OptionValue::Optional},
+    {"", "--names", OptionValue::Optional},
+    {"-e", "--exact", OptionValue::None},
+    {"-h", "--help", OptionValue::None},
+    {"", "--version", OptionValue::None},
+};
+
 struct Options {
     Mode mode = Mode::Convert;
     std::optional<std::string> category;   ///< -c / --category

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "UnitCount.h"
+
 #include "Convert.h"
 #include "Definitions.h"
 #include "PositionOf.h"
@@ -31,7 +33,7 @@ TEST(Definitions, LineUpWithTheCatalogue) {
         EXPECT_FALSE(DefinitionsOf(id).unit.empty());
         total += defs.size();
     }
-    EXPECT_EQ(total, 465u);
+    EXPECT_EQ(total, UnitCount());
 }
 
 TEST(Definitions, EveryEntryIsADefinitionOrAReason) {

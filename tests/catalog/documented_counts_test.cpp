@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Catalogue.h"
+#include "UnitCount.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ std::string Read(const std::string& relative) {
     return std::regex_replace(text.str(), std::regex("\\s+"), " ");
 }
 
-int UnitCount() {
-    int total = 0;
-    for (const QuantityCategory& c : Categories()) total += static_cast<int>(c.entries.size());
-    return total;
-}
+int Units() { return static_cast<int>(UnitCount()); }
 
 struct Figure {
     const char* pattern;  // one group: the number
@@ -35,8 +32,8 @@ struct Figure {
 };
 
 const Figure kFigures[] = {
-    {"(\\d+) units", UnitCount},
-    {"(\\d+)개 단위", UnitCount},
+    {"(\\d+) units", Units},
+    {"(\\d+)개 단위", Units},
     {"(\\d+) (?:physical )?quantities", [] { return kCategoryCount; }},
     {"(\\d+)가지 물리량", [] { return kCategoryCount; }},
     {"물리량 단추 (\\d+)개", [] { return kCategoryCount; }},

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "UnitCount.h"
+
 #include "Cli.h"
 #include "Convert.h"
 #include "CliRun.h"
@@ -389,7 +391,7 @@ TEST(CliList, AllCategoriesWithCounts) {
         ASSERT_EQ(r.size(), 4u);
         total += std::stoi(r[3]);
     }
-    EXPECT_EQ(total, 465);
+    EXPECT_EQ(static_cast<std::size_t>(total), UnitCount());
     EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "길이", "length", "27"}));
     EXPECT_EQ(rows[3], (std::vector<std::string>{"4", "유량", "volume flow rate", "27"}));
     EXPECT_EQ(rows[14], (std::vector<std::string>{"15", "온도", "temperature", "4"}));
@@ -416,7 +418,7 @@ TEST(CliList, FactorsReadBackExactly) {
             }
         }
     }
-    EXPECT_EQ(entries, 465);
+    EXPECT_EQ(static_cast<std::size_t>(entries), UnitCount());
 }
 
 TEST(CliList, FactorsKeepTheirTabulatedDigits) {

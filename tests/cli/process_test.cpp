@@ -3,6 +3,7 @@
 // pipes, and the locale's decimal separator taken from the environment.
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,13 +92,17 @@ TEST(CliProcessList, CountsCategoriesAndEntries) {
     const ProcessResult all = Cli({"--list"});
     ASSERT_EQ(all.status, 0);
     EXPECT_EQ(Lines(all.out), 43u);
-    std::size_t entries = 0;
+    // Each category's listing has as many lines as the COUNT its row of --list gives.
+    std::size_t entries = 0, counted = 0;
+    std::istringstream rows(all.out);
+    for (std::string row; std::getline(rows, row);)
+        counted += std::stoul(row.substr(row.rfind('\t') + 1));
     for (int id = 1; id <= 43; ++id) {
         const ProcessResult one = Cli({"--list", std::to_string(id)});
         ASSERT_EQ(one.status, 0) << one.err;
         entries += Lines(one.out);
     }
-    EXPECT_EQ(entries, 465u);
+    EXPECT_EQ(entries, counted);
 }
 
 TEST(CliProcessLocale, LabelsStayUtf8InPlainCLocale) {

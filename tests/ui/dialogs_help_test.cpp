@@ -3,7 +3,10 @@
 // document, and the shipped document itself (complete and well-formed enough for
 // QTextBrowser to find its anchor).
 #include <QAbstractTextDocumentLayout>
+#include <functional>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -16,6 +19,7 @@
 #include "Convert.h"
 #include "Definitions.h"
 #include "Help.h"
+#include "MainWindow.h"
 
 using namespace mervalo;
 
@@ -185,6 +189,30 @@ void HelpTest::shippedDocumentCoversTheProgram() {
     };
     for (const QString& must : musts)
         QVERIFY2(text.contains(must), qPrintable(must));
+
+    // Every action of the window's menus, by its text and its shortcut: a new action
+    // is not done until the help tells of it.
+    MainWindow form;
+    int actions = 0;
+    std::function<void(const QMenu*)> visit = [&](const QMenu* menu) {
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            ++actions;
+            if (action->menu()) visit(action->menu());
+            const QString name = action->text().remove(QLatin1Char('&'));
+            QVERIFY2(text.contains(name), qPrintable(name));
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            if (!keys.isEmpty())
+                QVERIFY2(text.contains(name + QStringLiteral(" (") + keys + u')') ||
+                             text.contains(keys),
+                         qPrintable(name + u' ' + keys));
+        }
+    };
+    for (const QAction* top : form.menuBar()->actions()) {
+        QVERIFY(top->menu());
+        visit(top->menu());
+    }
+    QVERIFY(actions >= 10);
 
     // Every in-document link leads to an anchor that exists.
     const QTextDocument* document = browser.document();

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     // Wait for the first activation to have filled the input field.
     QElapsedTimer waited;
     waited.start();
-    while (form.Edit1->text().isEmpty() && waited.elapsed() < 5000)
+    while (form.input()->text().isEmpty() && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!form.grab().save(QString::fromLocal8Bit(output))) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], output);

@@ -122,11 +122,12 @@ MainWindow::MainWindow(QWidget* parent)
 
     CreateControls();
     CreateCategoryButtons();
-    CreateMenu();
+    createActions();
+    createMenus();
     SetTabOrders();
     // Black text as drawn for a light desktop; a dark scheme's own text colours.
     FollowDesktopPalette(this, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, [this] {
-        BtnExit->setIcon(CloseIcon(BtnExit->palette().color(QPalette::Button)));
+        exitButton_->setIcon(CloseIcon(exitButton_->palette().color(QPalette::Button)));
     });
 
     // Fixed size: the client area plus the menu bar above it.
@@ -141,78 +142,78 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(ClientArea);
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    clientArea_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(clientArea_);
 
-    Bevel3 = new QFrame(ClientArea);
-    Bevel3->setObjectName(QStringLiteral("Bevel3"));
-    Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel3->setGeometry(224, 56, 361, 377);
+    bevel_ = new QFrame(clientArea_);
+    bevel_->setObjectName(QStringLiteral("Bevel3"));
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel_->setGeometry(224, 56, 361, 377);
 
-    Panel1 = MakePanel(ClientArea, "Panel1", {232, 120, 345, 305}, QFrame::Raised);
-    ListBox1 = new UnitListBox(Panel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(8, 8, 161, 289);
-    ListBox2 = new UnitListBox(Panel1);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(176, 8, 161, 289);
+    listPanel_ = MakePanel(clientArea_, "Panel1", {232, 120, 345, 305}, QFrame::Raised);
+    fromList_ = new UnitListBox(listPanel_);
+    fromList_->setObjectName(QStringLiteral("ListBox1"));
+    fromList_->setGeometry(8, 8, 161, 289);
+    toList_ = new UnitListBox(listPanel_);
+    toList_->setObjectName(QStringLiteral("ListBox2"));
+    toList_->setGeometry(176, 8, 161, 289);
     // As close to the 13-pixel rows as the font's line allows without clipping a glyph.
-    const int rowHeight = std::max(kListItemPixels, ListBox1->fontMetrics().height());
-    for (UnitListBox* list : {ListBox1, ListBox2}) {
+    const int rowHeight = std::max(kListItemPixels, fromList_->fontMetrics().height());
+    for (UnitListBox* list : {fromList_, toList_}) {
         list->SetRowHeight(rowHeight);
         PresetKoreanInput(list);
         connect(list, &UnitListBox::Click, this, &MainWindow::convertFromLists);
         connect(list, &UnitListBox::KeySelect, this, &MainWindow::convertFromListKeys);
     }
     // What a screen reader says for the lists; the fields take their labels' texts.
-    ListBox1->setAccessibleName(QStringLiteral("변환 전 단위"));
-    ListBox2->setAccessibleName(QStringLiteral("변환 후 단위"));
+    fromList_->setAccessibleName(QStringLiteral("변환 전 단위"));
+    toList_->setAccessibleName(QStringLiteral("변환 후 단위"));
 
-    Panel2 = MakePanel(ClientArea, "Panel2", {232, 64, 345, 49}, QFrame::Raised);
-    Label1 = MakeLabel(Panel2, "Label1", {8, 8, 69, 13}, QStringLiteral("변환전의 값"));
-    Label2 = MakeLabel(Panel2, "Label2", {176, 8, 69, 13}, QStringLiteral("변환후의 값"));
-    for (QLabel* label : {Label1, Label2}) label->setMinimumWidth(label->sizeHint().width());
-    Edit1 = new QLineEdit(Panel2);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(8, 24, 161, 21);
-    Edit1->setAcceptDrops(false);
-    Edit1->installEventFilter(this);
-    Edit2 = new ResultEdit(Panel2);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(176, 24, 161, 21);
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
-    for (QLineEdit* edit : {Edit1, static_cast<QLineEdit*>(Edit2)}) {
+    valuePanel_ = MakePanel(clientArea_, "Panel2", {232, 64, 345, 49}, QFrame::Raised);
+    inputLabel_ = MakeLabel(valuePanel_, "Label1", {8, 8, 69, 13}, QStringLiteral("변환전의 값"));
+    resultLabel_ = MakeLabel(valuePanel_, "Label2", {176, 8, 69, 13}, QStringLiteral("변환후의 값"));
+    for (QLabel* label : {inputLabel_, resultLabel_}) label->setMinimumWidth(label->sizeHint().width());
+    input_ = new QLineEdit(valuePanel_);
+    input_->setObjectName(QStringLiteral("Edit1"));
+    input_->setGeometry(8, 24, 161, 21);
+    input_->setAcceptDrops(false);
+    input_->installEventFilter(this);
+    result_ = new ResultEdit(valuePanel_);
+    result_->setObjectName(QStringLiteral("Edit2"));
+    result_->setGeometry(176, 24, 161, 21);
+    inputLabel_->setBuddy(input_);
+    resultLabel_->setBuddy(result_);
+    for (QLineEdit* edit : {input_, static_cast<QLineEdit*>(result_)}) {
         edit->setTextMargins(0, 0, 0, 0);
         PresetKoreanInput(edit);
     }
     // The result field takes no text, so it keeps the Korean locale without an input
     // method (Qt leaves one off for a read-only field).
-    Edit2->setAttribute(Qt::WA_InputMethodEnabled, false);
+    result_->setAttribute(Qt::WA_InputMethodEnabled, false);
     // The definitions' tooltips are long: they wrap when shown.
-    for (QWidget* tipped : {ListBox1->viewport(), ListBox2->viewport(), static_cast<QWidget*>(Edit2)})
+    for (QWidget* tipped : {fromList_->viewport(), toList_->viewport(), static_cast<QWidget*>(result_)})
         WrapToolTips(tipped);
 
-    Panel3 = MakePanel(ClientArea, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
-    Label3 = MakeLabel(Panel3, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
-    Label3->setFont(KoreanFont(GulimCheFamilies(), 29, true));
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    BtnExit = MakeButton(Panel3, QStringLiteral("BtnExit"), {280, 8, 73, 28},
+    headingPanel_ = MakePanel(clientArea_, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
+    heading_ = MakeLabel(headingPanel_, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
+    heading_->setFont(KoreanFont(GulimCheFamilies(), 29, true));
+    heading_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    exitButton_ = MakeButton(headingPanel_, QStringLiteral("BtnExit"), {280, 8, 73, 28},
                          QStringLiteral("종료(&X)"));
-    connect(BtnExit, &QPushButton::clicked, this, &MainWindow::closeWindow);
-    BitBtn1 = MakeButton(Panel3, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
+    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::closeWindow);
+    calculatorButton_ = MakeButton(headingPanel_, QStringLiteral("BitBtn1"), {200, 8, 75, 28},
                          QStringLiteral("계산기"));
-    BitBtn1->setIcon(CalculatorIcon());
-    connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::startCalculator);
+    calculatorButton_->setIcon(CalculatorIcon());
+    connect(calculatorButton_, &QPushButton::clicked, this, &MainWindow::startCalculator);
 
-    Panel4 = MakePanel(ClientArea, "Panel4", {8, 8, 209, 41}, QFrame::Raised);
-    Label4 = MakeLabel(Panel4, "Label4", {24, 8, 161, 27}, QStringLiteral("도량형 선택"));
-    Label4->setFont(KoreanFont(GulimCheFamilies(), 27, true));
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    categoryTitlePanel_ = MakePanel(clientArea_, "Panel4", {8, 8, 209, 41}, QFrame::Raised);
+    categoryTitle_ = MakeLabel(categoryTitlePanel_, "Label4", {24, 8, 161, 27}, QStringLiteral("도량형 선택"));
+    categoryTitle_->setFont(KoreanFont(GulimCheFamilies(), 27, true));
+    categoryTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    PnlCategory = MakePanel(ClientArea, "PnlCategory", {8, 56, 209, 377}, QFrame::Sunken);
+    categoryPanel_ = MakePanel(clientArea_, "PnlCategory", {8, 56, 209, 377}, QFrame::Sunken);
 }
 
 void MainWindow::CreateCategoryButtons() {
@@ -221,89 +222,94 @@ void MainWindow::CreateCategoryButtons() {
         return QRect(kColumnLeft[index % 3], 8 + 24 * (index / 3), 65, 25);
     };
     for (const QuantityCategory& category : Categories()) {
-        QPushButton* button = MakeButton(PnlCategory, FromUtf8(category.button),
+        QPushButton* button = MakeButton(categoryPanel_, FromUtf8(category.button),
                                          place(category.id - 1), FromUtf8(category.caption));
         button->setProperty("Tag", category.id);
         connect(button, &QPushButton::clicked, this, [this, button] { onCategoryButton(button); });
         categoryButtons_[static_cast<std::size_t>(category.id - 1)] = button;
     }
-    Button1 = MakeButton(PnlCategory, QStringLiteral("Button1"), place(43),
+    spareButton1_ = MakeButton(categoryPanel_, QStringLiteral("Button1"), place(43),
                          QStringLiteral("예    비"));
-    Button2 = MakeButton(PnlCategory, QStringLiteral("Button2"), place(44),
+    spareButton2_ = MakeButton(categoryPanel_, QStringLiteral("Button2"), place(44),
                          QStringLiteral("예    비"));
-    for (QPushButton* spare : {Button1, Button2}) {
+    for (QPushButton* spare : {spareButton1_, spareButton2_}) {
         spare->setProperty("Tag", 0);
         spare->setEnabled(false);
     }
 }
 
-void MainWindow::CreateMenu() {
+void MainWindow::createActions() {
+    const auto action = [this](const char* name, const QString& caption, auto handler,
+                               QKeySequence keys = {}) {
+        auto* made = new QAction(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setShortcut(keys);
+        connect(made, &QAction::triggered, this, handler);
+        return made;
+    };
+    actions_.exit = action("X1", QStringLiteral("종료(&X)"), &MainWindow::closeWindow);
+    actions_.calculator = action("N2", QStringLiteral("계산기"), &MainWindow::startCalculator);
+    actions_.constantsTable = action("MenuViewConstTable", QStringLiteral("상수 테이블"),
+                                     &MainWindow::showConstantsTable);
+    actions_.prefixTable = action("MenuMagnitude", QStringLiteral("접두어 크기"),
+                                  &MainWindow::showPrefixTable);
+    // None of these keys is one of the input field's own editing keys (Ctrl+C there
+    // copies the selection), so they work from every control of the window.
+    actions_.swapUnits = action("MenuSwapUnits", QStringLiteral("단위 맞바꾸기"),
+                                &MainWindow::swapUnits, QKeySequence(Qt::CTRL | Qt::Key_R));
+    actions_.copyResult = action("MenuCopyResult", QStringLiteral("결과 복사"),
+                                 &MainWindow::copyResult,
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    actions_.findUnit = action("MenuFindUnit", QStringLiteral("단위 찾기"),
+                               &MainWindow::openUnitFinder, QKeySequence(Qt::CTRL | Qt::Key_F));
+    actions_.allUnits = action("MenuAllUnits", QStringLiteral("모든 단위로 보기"),
+                               &MainWindow::openAllUnitsWindow, QKeySequence(Qt::CTRL | Qt::Key_L));
+    actions_.exactValues = new QAction(QStringLiteral("정의값으로 계산"), this);
+    actions_.exactValues->setObjectName(QStringLiteral("MenuExactValues"));
+    actions_.exactValues->setCheckable(true);  // off at start: the table's values
+    actions_.exactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    connect(actions_.exactValues, &QAction::toggled, this, &MainWindow::toggleExactValues);
+    // F1 opens the help on Linux desktops; the menu shows it beside the caption.
+    actions_.helpContents = action("N3", QStringLiteral("도움말 내용"),
+                                   &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
+    actions_.about = action("N5", QStringLiteral("이 프로그램은..."), &MainWindow::showAboutBox);
+}
+
+void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
     const auto submenu = [bar](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
+    menus_.file = submenu("F1", QStringLiteral("파일(&F)"));
+    menus_.file->addAction(actions_.exit);
 
-    F1 = submenu("F1", QStringLiteral("파일(&F)"));
-    X1 = item(F1, "X1", QStringLiteral("종료(&X)"));
-    connect(X1, &QAction::triggered, this, &MainWindow::closeWindow);
+    menus_.utilities = submenu("N1", QStringLiteral("유틸리티"));
+    menus_.utilities->addActions({actions_.calculator, actions_.constantsTable, actions_.prefixTable});
+    menus_.utilities->addSeparator();
+    menus_.utilities->addActions({actions_.swapUnits, actions_.copyResult, actions_.findUnit,
+                                  actions_.allUnits, actions_.exactValues});
 
-    N1 = submenu("N1", QStringLiteral("유틸리티"));
-    N2 = item(N1, "N2", QStringLiteral("계산기"));
-    connect(N2, &QAction::triggered, this, &MainWindow::startCalculator);
-    MenuViewConstTable = item(N1, "MenuViewConstTable", QStringLiteral("상수 테이블"));
-    connect(MenuViewConstTable, &QAction::triggered, this, &MainWindow::showConstantsTable);
-    MenuMagnitude = item(N1, "MenuMagnitude", QStringLiteral("접두어 크기"));
-    connect(MenuMagnitude, &QAction::triggered, this, &MainWindow::showPrefixTable);
-    // None of these keys is one of Edit1's own editing keys (Ctrl+C there copies the
-    // selection), so they work from every control of the window.
-    N1->addSeparator();
-    MenuSwapUnits = item(N1, "MenuSwapUnits", QStringLiteral("단위 맞바꾸기"));
-    MenuSwapUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(MenuSwapUnits, &QAction::triggered, this, &MainWindow::swapUnits);
-    MenuCopyResult = item(N1, "MenuCopyResult", QStringLiteral("결과 복사"));
-    MenuCopyResult->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(MenuCopyResult, &QAction::triggered, this, &MainWindow::copyResult);
-    MenuFindUnit = item(N1, "MenuFindUnit", QStringLiteral("단위 찾기"));
-    MenuFindUnit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(MenuFindUnit, &QAction::triggered, this, &MainWindow::openUnitFinder);
-    MenuAllUnits = item(N1, "MenuAllUnits", QStringLiteral("모든 단위로 보기"));
-    MenuAllUnits->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(MenuAllUnits, &QAction::triggered, this, &MainWindow::openAllUnitsWindow);
-    MenuExactValues = item(N1, "MenuExactValues", QStringLiteral("정의값으로 계산"));
-    MenuExactValues->setCheckable(true);  // off at start: the table's values
-    MenuExactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    connect(MenuExactValues, &QAction::toggled, this, &MainWindow::toggleExactValues);
-
-    H1 = submenu("H1", QStringLiteral("도움말(&H)"));
-    N3 = item(H1, "N3", QStringLiteral("도움말 내용"));
-    // F1 opens the help on Linux desktops; the menu shows it beside the caption.
-    N3->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(N3, &QAction::triggered, this, &MainWindow::showHelpContents);
-    N4 = H1->addSeparator();
-    N4->setObjectName(QStringLiteral("N4"));
-    N5 = item(H1, "N5", QStringLiteral("이 프로그램은..."));
-    connect(N5, &QAction::triggered, this, &MainWindow::showAboutBox);
+    menus_.help = submenu("H1", QStringLiteral("도움말(&H)"));
+    menus_.help->addAction(actions_.helpContents);
+    actions_.aboutSeparator = menus_.help->addSeparator();
+    actions_.aboutSeparator->setObjectName(QStringLiteral("N4"));
+    menus_.help->addAction(actions_.about);
 
     // The drop-down menus are windows of their own and do not inherit the form's font.
-    for (QMenu* menu : {F1, N1, H1}) menu->setFont(font());
+    for (QMenu* menu : {menus_.file, menus_.utilities, menus_.help}) menu->setFont(font());
 }
 
 void MainWindow::SetTabOrders() {
     // Panels in their order (Panel1, Panel2, Panel3, Panel4 has no control,
     // PnlCategory), the controls of each panel in theirs.
-    std::vector<QWidget*> chain = {ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1};
+    std::vector<QWidget*> chain = {fromList_, toList_, input_, result_, exitButton_, calculatorButton_};
     chain.insert(chain.end(), categoryButtons_.begin(), categoryButtons_.end());
-    chain.push_back(Button1);
-    chain.push_back(Button2);
+    chain.push_back(spareButton1_);
+    chain.push_back(spareButton2_);
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -327,18 +333,18 @@ void MainWindow::fillUnitLists(const QuantityCategory& category, const QString& 
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(category.entries.size()));
     for (const UnitEntry& entry : category.entries) labels << FromUtf8(entry.label);
-    ListBox1->SetUnits(labels);
-    ListBox2->SetUnits(labels);
+    fromList_->SetUnits(labels);
+    toList_->SetUnits(labels);
     SetDefinitionTips(category);
-    ListBox1->setCurrentRow(0);
-    ListBox2->setCurrentRow(0);
-    Label3->setText(caption);
-    Label3->setAccessibleName(QStringLiteral("선택한 도량형: ") + caption);
+    fromList_->setCurrentRow(0);
+    toList_->setCurrentRow(0);
+    heading_->setText(caption);
+    heading_->setAccessibleName(QStringLiteral("선택한 도량형: ") + caption);
     // Longer captions grow the heading rightwards, as a self-sizing label does; it also
     // grows downwards to its font's line, or a tall Hangul syllable ("힘") loses the top
     // of its ink.
-    Label3->resize(std::max(125, Label3->sizeHint().width()),
-                   std::max(29, Label3->sizeHint().height()));
+    heading_->resize(std::max(125, heading_->sizeHint().width()),
+                   std::max(29, heading_->sizeHint().height()));
 }
 
 // Each row's tooltip says what the unit is by definition and how far the table's
@@ -347,8 +353,8 @@ void MainWindow::SetDefinitionTips(const QuantityCategory& category) {
     const int count = static_cast<int>(category.entries.size());
     for (int pos = 0; pos < count; ++pos) {
         const QString tip = FromUtf8(UnitTooltip(category.id, pos, decimalSeparator_));
-        ListBox1->item(pos)->setData(Qt::ToolTipRole, tip);
-        ListBox2->item(pos)->setData(Qt::ToolTipRole, tip);
+        fromList_->item(pos)->setData(Qt::ToolTipRole, tip);
+        toList_->item(pos)->setData(Qt::ToolTipRole, tip);
     }
 }
 
@@ -356,17 +362,17 @@ void MainWindow::setUpStartState() {
     Guarded([this] {
         const QuantityCategory& length = Category(1);
         fillUnitLists(length, CategoryButton(1)->text());
-        CurrentCategory = 1;
+        currentCategory_ = 1;
         ShowConversion({}, {});
     });
 }
 
 void MainWindow::resetInputOnActivate() {
     Guarded([this] {
-        Edit1->setText(QStringLiteral("1"));
+        input_->setText(QStringLiteral("1"));
         // The focus is often already in Edit1 (it was there when a dialog opened); select
         // as a move into the field would.
-        if (Edit1->hasFocus())
+        if (input_->hasFocus())
             selectInputOnFocus();
         else
             FocusInput();
@@ -375,13 +381,12 @@ void MainWindow::resetInputOnActivate() {
 
 void MainWindow::selectInputOnFocus() {
     Guarded([this] {
-        Edit1->setSelection(0, static_cast<int>(Edit1->text().size()));
+        input_->setSelection(0, static_cast<int>(input_->text().size()));
     });
 }
 
-void MainWindow::onInputKeyPress(QChar& key) {
+void MainWindow::convertOnEnter() {
     Guarded([&] {
-        if (key != QChar(u'\r')) return;
         Recompute();
         selectInputOnFocus();
         FocusInput();
@@ -392,12 +397,12 @@ void MainWindow::onCategoryButton(QObject* sender) {
     Guarded([&] {
         const int id = sender->property("Tag").toInt();
         const QuantityCategory& category = Category(id);
-        CurrentCategory = id;
+        currentCategory_ = id;
         fillUnitLists(category, CategoryButton(id)->text());
         ShowConversion({}, {});
         // Of the ratio categories only the last five (magnetic field to absorbed dose)
         // hand the focus to the input; temperature does whenever there is an input.
-        if (category.kind == CategoryKind::Ratio ? id >= 39 : !Edit1->text().isEmpty())
+        if (category.kind == CategoryKind::Ratio ? id >= 39 : !input_->text().isEmpty())
             FocusInput();
     });
 }
@@ -448,16 +453,16 @@ void MainWindow::showAboutBox() {
 
 void MainWindow::swapUnits() {
     Guarded([this] {
-        const UnitRef source = ListBox1->SelectedUnit();
-        SelectUnit(ListBox1, ListBox2->SelectedUnit());
-        SelectUnit(ListBox2, source);
+        const UnitRef source = fromList_->SelectedUnit();
+        SelectUnit(fromList_, toList_->SelectedUnit());
+        SelectUnit(toList_, source);
         Recompute();
     });
 }
 
 void MainWindow::copyResult() {
     Guarded([this] {
-        const QString text = Edit2->text();
+        const QString text = result_->text();
         if (text.isEmpty()) return;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(text, QClipboard::Clipboard);
@@ -472,7 +477,7 @@ void MainWindow::openUnitFinder() {
             findUnit_ = new UnitFinder(this);
             connect(findUnit_, &UnitFinder::UnitChosen, this, &MainWindow::ShowUnit);
         }
-        findUnit_->Open(CurrentCategory);
+        findUnit_->Open(currentCategory_);
     });
 }
 
@@ -483,7 +488,7 @@ void MainWindow::openAllUnitsWindow() {
             connect(this, &MainWindow::ConversionStarted, allUnits_, &AllUnitsWindow::Follow);
             allUnits_->SetValues(ValuesChoice());
         }
-        allUnits_->Follow(CurrentCategory, ListBox1->SelectedUnit(), convertedInput_);
+        allUnits_->Follow(currentCategory_, fromList_->SelectedUnit(), convertedInput_);
         allUnits_->show();
         allUnits_->raise();
         allUnits_->activateWindow();
@@ -498,26 +503,26 @@ void MainWindow::toggleExactValues() {
         // The result shown is converted again by the other values; a failed input,
         // whose result is not shown, is not read again.
         if (resultCurrent_)
-            Edit2->setText(ConvertedFrom(ListBox1->SelectedUnit(), ListBox2->SelectedUnit(),
+            result_->setText(ConvertedFrom(fromList_->SelectedUnit(), toList_->SelectedUnit(),
                                          convertedInput_));
     });
 }
 
 Values MainWindow::ValuesChoice() const {
-    return MenuExactValues && MenuExactValues->isChecked() ? Values::Definitions : Values::Table;
+    return actions_.exactValues && actions_.exactValues->isChecked() ? Values::Definitions : Values::Table;
 }
 
 void MainWindow::ShowUnit(int id, UnitRef unit, bool asTarget) {
     Guarded([&] {
         const QuantityCategory& category = Category(id);
         UnitLabel(category, unit);  // throws for a unit the category does not have
-        if (id != CurrentCategory) {
+        if (id != currentCategory_) {
             // The button's switch without its conversion: the one below is the only one,
             // so a bad input is reported once.
-            CurrentCategory = id;
+            currentCategory_ = id;
             fillUnitLists(category, CategoryButton(id)->text());
         }
-        SelectUnit(asTarget ? ListBox2 : ListBox1, unit);
+        SelectUnit(asTarget ? toList_ : fromList_, unit);
         Recompute();
     });
 }
@@ -528,10 +533,10 @@ void MainWindow::SelectUnit(UnitListBox* list, UnitRef unit) {
         return;
     }
     // The multiple's row says what it is; its row's tooltip tells the rest.
-    const QuantityCategory& category = Category(CurrentCategory);
+    const QuantityCategory& category = Category(currentCategory_);
     list->SelectUnit(unit, FromUtf8(UnitLabel(category, unit)),
                      FromUtf8(MultipleText(category, unit, decimalSeparator_)) + u'\n' +
-                         FromUtf8(UnitTooltip(CurrentCategory, unit.position, decimalSeparator_)));
+                         FromUtf8(UnitTooltip(currentCategory_, unit.position, decimalSeparator_)));
 }
 
 // ---- Steps shared by the handlers ------------------------------------------------
@@ -542,50 +547,50 @@ void MainWindow::Recompute() {
 }
 
 void MainWindow::ConvertSelection() {
-    ShowConversion(ListBox1->SelectedUnit(), ListBox2->SelectedUnit());
+    ShowConversion(fromList_->SelectedUnit(), toList_->SelectedUnit());
 }
 
 void MainWindow::ShowConversion(UnitRef from, UnitRef to) {
     try {
-        Edit2->setText(Converted(from, to));
+        result_->setText(Converted(from, to));
     } catch (...) {
         // A failed conversion leaves no result at all: an earlier one beside this input
         // or these units would be a wrong equation.
-        Edit2->clear();
+        result_->clear();
         throw;
     }
 }
 
 void MainWindow::FocusInput() {
-    if (Edit1->hasFocus()) return;
-    Edit1->setFocus(Qt::OtherFocusReason);
+    if (input_->hasFocus()) return;
+    input_->setFocus(Qt::OtherFocusReason);
     // In an inactive window the focus only arrives with the window's activation.
-    enterPending_ = !Edit1->hasFocus();
+    enterPending_ = !input_->hasFocus();
 }
 
-std::string MainWindow::InputText() const { return Edit1->text().toStdString(); }
+std::string MainWindow::InputText() const { return input_->text().toStdString(); }
 
 QString MainWindow::Converted(UnitRef from, UnitRef to) {
-    return ConvertedFrom(from, to, Edit1->text());
+    return ConvertedFrom(from, to, input_->text());
 }
 
 QString MainWindow::ConvertedFrom(UnitRef from, UnitRef to, const QString& input) {
     convertedInput_ = input;
     resultCurrent_ = false;
-    Edit2->setToolTip(QString());
-    emit ConversionStarted(CurrentCategory, from, convertedInput_);
-    const QString shown = FromUtf8(ConvertText(Category(CurrentCategory), from, to,
-                                               input.toStdString(), State, decimalSeparator_, 7,
+    result_->setToolTip(QString());
+    emit ConversionStarted(currentCategory_, from, convertedInput_);
+    const QString shown = FromUtf8(ConvertText(Category(currentCategory_), from, to,
+                                               input.toStdString(), state_, decimalSeparator_, 7,
                                                ValuesChoice()));
     resultCurrent_ = true;
-    Edit2->setToolTip(OtherValuesTip(from, to, input, shown));
+    result_->setToolTip(OtherValuesTip(from, to, input, shown));
     return shown;
 }
 
 QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& input,
                                    const QString& shown) const {
     if (shown.isEmpty()) return {};
-    const QuantityCategory& category = Category(CurrentCategory);
+    const QuantityCategory& category = Category(currentCategory_);
     const bool definitions = ValuesChoice() == Values::Definitions;
     QStringList says;
     ConversionState scratch;  // the window's own state is the shown result's
@@ -605,7 +610,7 @@ QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& inpu
         QStringList without;
         for (const UnitRef unit : {from, to}) {
             const QString label = FromUtf8(category.entries[static_cast<std::size_t>(unit.position)].label);
-            if (!HasDefinition(CurrentCategory, unit.position) && !without.contains(label))
+            if (!HasDefinition(currentCategory_, unit.position) && !without.contains(label))
                 without << label;
         }
         if (!without.isEmpty())
@@ -627,12 +632,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == Edit1) {
+    if (watched == input_) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                QChar carriageReturn(u'\r');
-                onInputKeyPress(carriageReturn);
+                convertOnEnter();
                 return true;
             }
         } else if (event->type() == QEvent::FocusIn) {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The main window, MainWindow: 43 category buttons on the left, the category heading,
-// the input field Edit1 and result field Edit2, and two unit lists (ListBox1 = the
-// unit converted from, ListBox2 = the unit converted to).
+// the input field (Edit1) and result field (Edit2), and two unit lists: the unit
+// converted from (ListBox1) and the unit converted to (ListBox2).
 //
-// Data flow: a category button, a list click or Enter in Edit1 runs one handler. The
-// handler reads Edit1's text and the two lists' selected positions, calls the core
-// (ConvertText, which picks the ratio or temperature rule) with the current
-// category, and writes the returned text into Edit2, or empties Edit2 when the
-// conversion fails, so the read-only result field never shows a number beside units
-// or an input it was not computed from (only while the user is typing may it still
-// hold the result of the input last converted). The window owns the state:
-// CurrentCategory and the core's ConversionState (LastInput, LastResult). Every
+// Data flow: a category button, a list click or Enter in the input runs one handler.
+// The handler reads the input's text and the two lists' selected units, calls the
+// core (ConvertText, which picks the ratio or temperature rule) with the current
+// category, and writes the returned text into the result field, or empties it when
+// the conversion fails, so the read-only result field never shows a number beside
+// units or an input it was not computed from (only while the user is typing may it
+// still hold the result of the input last converted). The window owns the state: the
+// current category and the core's ConversionState (LastInput, LastResult). Every
 // handler body runs under Guarded(), so a failure abandons the rest of that handler
 // and reaches the application's error report.
 //
@@ -62,54 +62,50 @@ public:
     /// The category button with tag `id` (1..43).
     QPushButton* CategoryButton(int id) const;
 
-    // Controls, named as their object names.
-    QWidget* ClientArea;
-    QFrame* Bevel3;
-    QFrame* Panel1;
-    mervalo::UnitListBox* ListBox1;
-    mervalo::UnitListBox* ListBox2;
-    QFrame* Panel2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    mervalo::ResultEdit* Edit2;
-    QFrame* Panel3;
-    QLabel* Label3;
-    QPushButton* BtnExit;
-    QPushButton* BitBtn1;
-    QFrame* Panel4;
-    QLabel* Label4;
-    QFrame* PnlCategory;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    // The controls a user works with; the object names tests and accessibility tools
+    // look up are in brackets. The frames and labels around them are found by name.
+    QLineEdit* input() const { return input_; }                    ///< [Edit1]
+    mervalo::ResultEdit* result() const { return result_; }        ///< [Edit2]
+    mervalo::UnitListBox* fromList() const { return fromList_; }   ///< [ListBox1]
+    mervalo::UnitListBox* toList() const { return toList_; }       ///< [ListBox2]
+    QLabel* heading() const { return heading_; }                   ///< [Label3]
 
-    // The main menu.
-    QMenu* F1;
-    QAction* X1;
-    QMenu* N1;
-    QAction* N2;
-    QAction* MenuViewConstTable;
-    QAction* MenuMagnitude;
-    // Beyond the original menu, after a separator: swap the two units, copy the
-    // result, find a unit in any category, and every unit of the category at once.
-    QAction* MenuSwapUnits;
-    QAction* MenuCopyResult;
-    QAction* MenuFindUnit;
-    QAction* MenuAllUnits;
-    // Checkable: convert by each unit's definition instead of the table's values.
-    QAction* MenuExactValues;
-    QMenu* H1;
-    QAction* N3;
-    QAction* N4;
-    QAction* N5;
+    /// The main menu's commands, made by createActions().
+    struct Actions {
+        QAction* exit = nullptr;            ///< [X1] 파일 › 종료
+        QAction* calculator = nullptr;      ///< [N2]
+        QAction* constantsTable = nullptr;  ///< [MenuViewConstTable]
+        QAction* prefixTable = nullptr;     ///< [MenuMagnitude]
+        // Beyond the original menu, after a separator: swap the two units, copy the
+        // result, find a unit in any category, and every unit of the category at once.
+        QAction* swapUnits = nullptr;       ///< [MenuSwapUnits]
+        QAction* copyResult = nullptr;      ///< [MenuCopyResult]
+        QAction* findUnit = nullptr;        ///< [MenuFindUnit]
+        QAction* allUnits = nullptr;        ///< [MenuAllUnits]
+        /// Checkable: convert by each unit's definition instead of the table's values.
+        QAction* exactValues = nullptr;     ///< [MenuExactValues]
+        QAction* helpContents = nullptr;    ///< [N3]
+        QAction* aboutSeparator = nullptr;  ///< [N4]
+        QAction* about = nullptr;           ///< [N5]
+    };
+    /// The main menu's drop-down menus, made by createMenus().
+    struct Menus {
+        QMenu* file = nullptr;       ///< [F1]
+        QMenu* utilities = nullptr;  ///< [N1]
+        QMenu* help = nullptr;       ///< [H1]
+    };
+    const Actions& actions() const { return actions_; }
+    const Menus& menus() const { return menus_; }
 
     // State.
-    int CurrentCategory = 1;
-    mervalo::ConversionState State;  ///< LastInput and LastResult of the last conversion
-    mervalo::Real LastInput() const { return State.LastInput; }
-    mervalo::Real LastResult() const { return State.LastResult; }
-    /// The values conversions use: the table's (at start) or, while MenuExactValues is
-    /// checked, the definitions.
+    /// The category whose units the lists show (1..43).
+    int currentCategory() const { return currentCategory_; }
+    /// LastInput and LastResult of the last conversion.
+    const mervalo::ConversionState& state() const { return state_; }
+    mervalo::Real LastInput() const { return state_.LastInput; }
+    mervalo::Real LastResult() const { return state_.LastResult; }
+    /// The values conversions use: the table's (at start) or, while the exact-values
+    /// action is checked, the definitions.
     mervalo::Values ValuesChoice() const;
 
     /// The finder and the all-units window, or nullptr until first opened.
@@ -124,7 +120,8 @@ public slots:
     void setUpStartState();
     void resetInputOnActivate();
     void selectInputOnFocus();
-    void onInputKeyPress(QChar& key);
+    /// Enter in the input field: converts and selects the input for the next value.
+    void convertOnEnter();
     void onCategoryButton(QObject* sender);
     void convertFromLists();
     // A selection moved by keys in either list: convertFromLists without the focus step.
@@ -168,11 +165,12 @@ protected:
 private:
     void CreateControls();
     void CreateCategoryButtons();
-    void CreateMenu();
+    void createActions();
+    void createMenus();
     void SetTabOrders();
     // Tooltips with each unit's definition on every row of both lists.
     void SetDefinitionTips(const mervalo::QuantityCategory& category);
-    // The steps of convertFromLists, unguarded so onInputKeyPress can share them.
+    // The steps of convertFromLists, unguarded so convertOnEnter can share them.
     void Recompute();
     // Recompute's conversion of the two selections, without the focus step.
     void ConvertSelection();
@@ -194,6 +192,31 @@ private:
     QString OtherValuesTip(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input,
                            const QString& shown) const;
 
+    // Controls, by role.
+    QWidget* clientArea_ = nullptr;             // ClientArea
+    QFrame* bevel_ = nullptr;                   // Bevel3
+    QFrame* listPanel_ = nullptr;               // Panel1
+    mervalo::UnitListBox* fromList_ = nullptr;  // ListBox1
+    mervalo::UnitListBox* toList_ = nullptr;    // ListBox2
+    QFrame* valuePanel_ = nullptr;              // Panel2
+    QLabel* inputLabel_ = nullptr;              // Label1
+    QLabel* resultLabel_ = nullptr;             // Label2
+    QLineEdit* input_ = nullptr;                // Edit1
+    mervalo::ResultEdit* result_ = nullptr;     // Edit2
+    QFrame* headingPanel_ = nullptr;            // Panel3
+    QLabel* heading_ = nullptr;                 // Label3
+    QPushButton* exitButton_ = nullptr;         // BtnExit
+    QPushButton* calculatorButton_ = nullptr;   // BitBtn1
+    QFrame* categoryTitlePanel_ = nullptr;      // Panel4
+    QLabel* categoryTitle_ = nullptr;           // Label4
+    QFrame* categoryPanel_ = nullptr;           // PnlCategory
+    QPushButton* spareButton1_ = nullptr;       // Button1
+    QPushButton* spareButton2_ = nullptr;       // Button2
+    Actions actions_;
+    Menus menus_;
+
+    int currentCategory_ = 1;
+    mervalo::ConversionState state_;
     std::array<QPushButton*, mervalo::kCategoryCount> categoryButtons_{};
     // Built when first opened, so start-up pays nothing for them.
     mervalo::UnitFinder* findUnit_ = nullptr;

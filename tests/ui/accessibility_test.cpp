@@ -103,18 +103,18 @@ private:
 
 void AccessibilityTest::conversionControlsHaveKoreanNames() {
     MainWindow form;
-    QCOMPARE(AccessibleName(form.Edit1), QStringLiteral("변환전의 값"));
-    QCOMPARE(AccessibleName(form.Edit2), QStringLiteral("변환후의 값"));
-    QCOMPARE(AccessibleName(form.ListBox1), QStringLiteral("변환 전 단위"));
-    QCOMPARE(AccessibleName(form.ListBox2), QStringLiteral("변환 후 단위"));
+    QCOMPARE(AccessibleName(form.input()), QStringLiteral("변환전의 값"));
+    QCOMPARE(AccessibleName(form.result()), QStringLiteral("변환후의 값"));
+    QCOMPARE(AccessibleName(form.fromList()), QStringLiteral("변환 전 단위"));
+    QCOMPARE(AccessibleName(form.toList()), QStringLiteral("변환 후 단위"));
 }
 
 void AccessibilityTest::headingNamesTheChosenCategory() {
     auto form = StartedForm();
-    QCOMPARE(AccessibleName(form->Label3), QStringLiteral("선택한 도량형: 길이"));
+    QCOMPARE(AccessibleName(form->heading()), QStringLiteral("선택한 도량형: 길이"));
     QTest::mouseClick(form->CategoryButton(12), Qt::LeftButton);  // pressure
-    QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
-    QCOMPARE(AccessibleName(form->Label3), QStringLiteral("선택한 도량형: 압력"));
+    QCOMPARE(form->heading()->text(), QStringLiteral("압력"));
+    QCOMPARE(AccessibleName(form->heading()), QStringLiteral("선택한 도량형: 압력"));
 }
 
 void AccessibilityTest::everyButtonHasAName() {
@@ -152,8 +152,8 @@ void AccessibilityTest::newResultIsAnnounced() {
     platform->setActive(true);
     const auto previous = QAccessible::installUpdateHandler(Collect);
     Announcements().clear();
-    form->ListBox1->setCurrentRow(LengthRow("meter"));
-    form->ListBox2->setCurrentRow(LengthRow("inch"));
+    form->fromList()->setCurrentRow(LengthRow("meter"));
+    form->toList()->setCurrentRow(LengthRow("inch"));
     Press(Qt::Key_Return);
     // A key selection in a list announces its new result too.
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -161,13 +161,13 @@ void AccessibilityTest::newResultIsAnnounced() {
     QAccessible::installUpdateHandler(previous);
     platform->setActive(false);
     const QString feet = Expected(1, LengthRow("meter"), LengthRow("inch") + 1, "1");
-    QCOMPARE(form->Edit2->text(), feet);
+    QCOMPARE(form->result()->text(), feet);
     QStringList announced;
     for (const Announcement& a : Announcements())
-        if (a.object == form->Edit2) announced << a.inserted;
+        if (a.object == form->result()) announced << a.inserted;
     QCOMPARE(announced, (QStringList{QStringLiteral("39.37008"), feet}));
     // What a screen reader then reads from the field.
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Edit2)->text(QAccessible::Value), feet);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->result())->text(QAccessible::Value), feet);
 #endif
 }
 
@@ -198,17 +198,17 @@ void AccessibilityTest::keysInListConvertAndKeepTheFocus() {
     QFETCH(QString, typed);
     QFETCH(int, row);
     auto form = StartedForm();
-    UnitListBox* target = list == QStringLiteral("ListBox1") ? form->ListBox1 : form->ListBox2;
+    UnitListBox* target = list == QStringLiteral("ListBox1") ? form->fromList() : form->toList();
     // From the input field back along the tab order: ListBox2, then ListBox1.
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    if (target == form->ListBox1) Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    if (target == form->fromList()) Press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
     for (int key : keys) {
         Press(key);
         // Every key selection converts at once and leaves the focus where it was.
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
-        QCOMPARE(form->Edit2->text(), Expected(1, form->ListBox1->SelectedPosition(),
-                                               form->ListBox2->SelectedPosition(), "1"));
+        QCOMPARE(form->result()->text(), Expected(1, form->fromList()->SelectedPosition(),
+                                               form->toList()->SelectedPosition(), "1"));
     }
     if (!typed.isEmpty()) QTest::keyClicks(QApplication::focusWidget(), typed);
     if (row >= 0)
@@ -216,41 +216,41 @@ void AccessibilityTest::keysInListConvertAndKeepTheFocus() {
     else
         QVERIFY(target->SelectedPosition() > 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
-    QCOMPARE(form->Edit2->text(), Expected(1, form->ListBox1->SelectedPosition(),
-                                           form->ListBox2->SelectedPosition(), "1"));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), Expected(1, form->fromList()->SelectedPosition(),
+                                           form->toList()->SelectedPosition(), "1"));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
     QVERIFY(reports_.isEmpty());
 }
 
 void AccessibilityTest::enterInListConvertsAndMovesToInput() {
     auto form = StartedForm();
-    form->ListBox1->setCurrentRow(LengthRow("meter"));
+    form->fromList()->setCurrentRow(LengthRow("meter"));
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ListBox2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->toList()));
     for (int i = 0; i < LengthRow("inch"); ++i) Press(Qt::Key_Down);
-    form->Edit1->setText(QStringLiteral("2"));  // converted by Enter, not by the keys before
+    form->input()->setText(QStringLiteral("2"));  // converted by Enter, not by the keys before
     Press(Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("78.74016"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("2"));
+    QCOMPARE(form->result()->text(), QStringLiteral("78.74016"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->input()->selectedText(), QStringLiteral("2"));
     // The keypad's Enter does the same.
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ListBox2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->toList()));
     Press(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
     QVERIFY(reports_.isEmpty());
 }
 
 void AccessibilityTest::clickInListStillMovesToInput() {
     auto form = StartedForm();
-    UnitListBox* list = form->ListBox2;
+    UnitListBox* list = form->toList();
     const QRect rect = list->visualItemRect(list->item(LengthRow("km")));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(list->SelectedPosition(), LengthRow("km"));
-    QCOMPARE(form->Edit2->text(), Expected(1, 0, LengthRow("km"), "1"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), Expected(1, 0, LengthRow("km"), "1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->input()->selectedText(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -44,10 +44,10 @@ void ClickRow(UnitListBox* list, int row) {
 }
 
 void TypeInput(MainWindow& form, const QString& text) {
-    form.Edit1->setFocus();
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QTest::keyClicks(form.Edit1, text);
+    form.input()->setFocus();
+    form.input()->selectAll();
+    QTest::keyClick(form.input(), Qt::Key_Delete);
+    QTest::keyClicks(form.input(), text);
 }
 
 // Key presses one character at a time; QTest::keyClicks takes ASCII only.
@@ -143,7 +143,7 @@ void ActionsTest::init() {
 void ActionsTest::cleanup() { SetErrorReporter({}); }
 
 UnitFinder* ActionsTest::OpenFinder(MainWindow& form, const QString& query) {
-    form.MenuFindUnit->trigger();
+    form.actions().findUnit->trigger();
     UnitFinder* finder = form.unitFinder();
     if (!finder) return nullptr;
     // The offscreen platform activates a newly shown window a little later; typing
@@ -155,7 +155,7 @@ UnitFinder* ActionsTest::OpenFinder(MainWindow& form, const QString& query) {
 }
 
 AllUnitsWindow* ActionsTest::OpenAllUnits(MainWindow& form) {
-    form.MenuAllUnits->trigger();
+    form.actions().allUnits->trigger();
     AllUnitsWindow* window = form.allUnitsWindow();
     if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
     return window;
@@ -176,7 +176,7 @@ void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
     QTest::keyClick(finder->FindText, Qt::Key_Escape);
     QVERIFY(!finder->isVisible());
     // Opened again, it is the same window, with an empty field.
-    form->MenuFindUnit->trigger();
+    form->actions().findUnit->trigger();
     QCOMPARE(form->unitFinder(), finder);
     QVERIFY(finder->isVisible());
     QCOMPARE(finder->FindText->text(), QString());
@@ -213,17 +213,17 @@ void ActionsTest::keysFireTheActionsFromTheInputField() {
     QCOMPARE(item->shortcut(), QKeySequence(keys));
     QSignalSpy fired(item, &QAction::triggered);
     const QKeyCombination combination = QKeySequence(keys)[0];
-    QTest::keyClick(form->Edit1, combination.key(), combination.keyboardModifiers());
+    QTest::keyClick(form->input(), combination.key(), combination.keyboardModifiers());
     QCOMPARE(fired.size(), 1);
     // Edit1's own Ctrl+C still copies its selection and fires nothing.
-    QSignalSpy copies(form->MenuCopyResult, &QAction::triggered);
+    QSignalSpy copies(form->actions().copyResult, &QAction::triggered);
     if (QWidget* popup = QApplication::activeWindow(); popup && popup != form.get()) popup->close();
     form->activateWindow();
     QTRY_VERIFY(form->isActiveWindow());
-    form->Edit1->setFocus();
-    form->Edit1->setText(QStringLiteral("42"));
-    form->Edit1->selectAll();
-    QTest::keyClick(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    form->input()->setFocus();
+    form->input()->setText(QStringLiteral("42"));
+    form->input()->selectAll();
+    QTest::keyClick(form->input(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
     QCOMPARE(copies.size(), 0);
 }
@@ -252,58 +252,58 @@ void ActionsTest::swapThereAndBack() {
     QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
     const int source = PositionOf(id, from.toUtf8().constData());
     const int target = PositionOf(id, to.toUtf8().constData());
-    ClickRow(form->ListBox1, source);
-    ClickRow(form->ListBox2, target);
+    ClickRow(form->fromList(), source);
+    ClickRow(form->toList(), target);
     TypeInput(*form, input);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), there);
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), there);
 
-    form->MenuSwapUnits->trigger();
-    QCOMPARE(form->ListBox1->SelectedPosition(), target);
-    QCOMPARE(form->ListBox2->SelectedPosition(), source);
-    QCOMPARE(form->Edit2->text(), back);
-    QCOMPARE(form->Edit1->text(), input);
-    QCOMPARE(form->CurrentCategory, id);
+    form->actions().swapUnits->trigger();
+    QCOMPARE(form->fromList()->SelectedPosition(), target);
+    QCOMPARE(form->toList()->SelectedPosition(), source);
+    QCOMPARE(form->result()->text(), back);
+    QCOMPARE(form->input()->text(), input);
+    QCOMPARE(form->currentCategory(), id);
     // As after a list click: the focus is back in the input, its text selected.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit1->selectedText(), input);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->input()->selectedText(), input);
 
-    form->MenuSwapUnits->trigger();
-    QCOMPARE(form->ListBox1->SelectedPosition(), source);
-    QCOMPARE(form->ListBox2->SelectedPosition(), target);
-    QCOMPARE(form->Edit2->text(), there);
-    QCOMPARE(form->Edit1->text(), input);
+    form->actions().swapUnits->trigger();
+    QCOMPARE(form->fromList()->SelectedPosition(), source);
+    QCOMPARE(form->toList()->SelectedPosition(), target);
+    QCOMPARE(form->result()->text(), there);
+    QCOMPARE(form->input()->text(), input);
     QVERIFY(reports_.isEmpty());
 }
 
 void ActionsTest::swapWithBadInputReportsOnceAndEmptiesResult() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);
-    ClickRow(form->ListBox2, 6);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    ClickRow(form->fromList(), 4);
+    ClickRow(form->toList(), 6);
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
     TypeInput(*form, QStringLiteral("abc"));
-    form->MenuSwapUnits->trigger();
+    form->actions().swapUnits->trigger();
     QCOMPARE(reports_, QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
-    QCOMPARE(form->ListBox1->SelectedPosition(), 6);
-    QCOMPARE(form->ListBox2->SelectedPosition(), 4);
-    QCOMPARE(form->Edit2->text(), QString());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("abc"));
+    QCOMPARE(form->fromList()->SelectedPosition(), 6);
+    QCOMPARE(form->toList()->SelectedPosition(), 4);
+    QCOMPARE(form->result()->text(), QString());
+    QCOMPARE(form->input()->text(), QStringLiteral("abc"));
     QCOMPARE(form->LastInput(), 1.0L);
 }
 
 void ActionsTest::copyPutsResultOnClipboard() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);
-    ClickRow(form->ListBox2, 6);
+    ClickRow(form->fromList(), 4);
+    ClickRow(form->toList(), 6);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    form->MenuCopyResult->trigger();
+    form->actions().copyResult->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("39.37008"));
     if (clipboard->supportsSelection())
         QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("39.37008"));
     // Nothing else moves.
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
     QVERIFY(reports_.isEmpty());
 }
 
@@ -311,26 +311,26 @@ void ActionsTest::copyPutsResultOnClipboard() {
 // "99999" in the field, then Ctrl+Shift+C there).
 void ActionsTest::copyTakesTheComputedResultWhateverIsTypedInTheField() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);
-    ClickRow(form->ListBox2, 6);
-    form->Edit2->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit2));
-    form->Edit2->selectAll();
-    QTest::keyClicks(form->Edit2, QStringLiteral("99999"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    ClickRow(form->fromList(), 4);
+    ClickRow(form->toList(), 6);
+    form->result()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->result()));
+    form->result()->selectAll();
+    QTest::keyClicks(form->result(), QStringLiteral("99999"));
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form->result(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("39.37008"));
     QVERIFY(reports_.isEmpty());
 }
 
 void ActionsTest::copyWithEmptyResultDoesNothing() {
     auto form = StartedForm();
-    QCOMPARE(form->Edit2->text(), QString());  // nothing converted yet
+    QCOMPARE(form->result()->text(), QString());  // nothing converted yet
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("kept"));
-    form->MenuCopyResult->trigger();
+    form->actions().copyResult->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
     QVERIFY(reports_.isEmpty());
 }
@@ -406,20 +406,20 @@ void ActionsTest::finderArrowsMoveHighlightFromTheField() {
 void ActionsTest::finderEnterTakesUnitAsSource() {
     auto form = StartedForm();
     TypeInput(*form, QStringLiteral("2"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("psi — 압력"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 12);
-    QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
-    QCOMPARE(ListTexts(form->ListBox1).size(), 23);
-    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(12, "psi"));
-    QCOMPARE(form->ListBox2->SelectedPosition(), 0);  // atm, as the button leaves it
-    QCOMPARE(form->Edit2->text(), QStringLiteral("0.1360919"));  // 2 psi in atm
-    QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->currentCategory(), 12);
+    QCOMPARE(form->heading()->text(), QStringLiteral("압력"));
+    QCOMPARE(ListTexts(form->fromList()).size(), 23);
+    QCOMPARE(form->fromList()->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->toList()->SelectedPosition(), 0);  // atm, as the button leaves it
+    QCOMPARE(form->result()->text(), QStringLiteral("0.1360919"));  // 2 psi in atm
+    QCOMPARE(form->input()->text(), QStringLiteral("2"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
     QVERIFY(reports_.isEmpty());
 }
 
@@ -502,8 +502,8 @@ void ActionsTest::finderTakesASuggestion() {
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("inch — 길이"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 1);
-    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(1, "inch"));
+    QCOMPARE(form->currentCategory(), 1);
+    QCOMPARE(form->fromList()->SelectedPosition(), PositionOf(1, "inch"));
     QVERIFY(reports_.isEmpty());
 }
 
@@ -514,11 +514,11 @@ void ActionsTest::finderShiftEnterTakesUnitAsTarget() {
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 12);
-    QCOMPARE(form->ListBox1->SelectedPosition(), 0);
-    QCOMPARE(form->ListBox2->SelectedPosition(), PositionOf(12, "psi"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("29.3919"));  // 2 atm in psi
-    QCOMPARE(form->Edit1->text(), QStringLiteral("2"));
+    QCOMPARE(form->currentCategory(), 12);
+    QCOMPARE(form->fromList()->SelectedPosition(), 0);
+    QCOMPARE(form->toList()->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->result()->text(), QStringLiteral("29.3919"));  // 2 atm in psi
+    QCOMPARE(form->input()->text(), QStringLiteral("2"));
     QVERIFY(reports_.isEmpty());
 }
 
@@ -531,32 +531,32 @@ void ActionsTest::finderDoubleClickAndEnterInListTakeUnit() {
     QListWidgetItem* item = finder->FindList->item(row);
     DoubleClick(finder->FindList->viewport(), finder->FindList->visualItemRect(item).center());
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 2);
-    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(2, "평"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("3.305785E28"));  // 1 평 in barn
+    QCOMPARE(form->currentCategory(), 2);
+    QCOMPARE(form->fromList()->SelectedPosition(), PositionOf(2, "평"));
+    QCOMPARE(form->result()->text(), QStringLiteral("3.305785E28"));  // 1 평 in barn
 
     // Enter typed in the list, after moving there, takes the list's highlighted row.
     finder = OpenFinder(*form, QStringLiteral("mile²"));
     finder->FindList->setFocus();
     QTest::keyClick(finder->FindList, Qt::Key_Return, Qt::ShiftModifier);
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 2);
-    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(2, "평"));
-    QCOMPARE(form->ListBox2->SelectedPosition(), PositionOf(2, "mile²"));
+    QCOMPARE(form->currentCategory(), 2);
+    QCOMPARE(form->fromList()->SelectedPosition(), PositionOf(2, "평"));
+    QCOMPARE(form->toList()->SelectedPosition(), PositionOf(2, "mile²"));
     QVERIFY(reports_.isEmpty());
 }
 
 void ActionsTest::finderWithinCategoryKeepsOtherList() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);  // meter
-    ClickRow(form->ListBox2, 6);  // inch
+    ClickRow(form->fromList(), 4);  // meter
+    ClickRow(form->toList(), 6);  // inch
     UnitFinder* finder = OpenFinder(*form, QStringLiteral("feet"));
     QVERIFY(finder);
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("feet — 길이"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);
-    QCOMPARE(form->ListBox1->SelectedPosition(), 7);
-    QCOMPARE(form->ListBox2->SelectedPosition(), 6);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("12"));  // a foot in inches
+    QCOMPARE(form->fromList()->SelectedPosition(), 7);
+    QCOMPARE(form->toList()->SelectedPosition(), 6);
+    QCOMPARE(form->result()->text(), QStringLiteral("12"));  // a foot in inches
     QVERIFY(reports_.isEmpty());
 }
 
@@ -568,10 +568,10 @@ void ActionsTest::finderKeepsTheInput() {
     UnitFinder* finder = OpenFinder(*form, QStringLiteral("fathom"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1.640421E-9"));  // 3 nm in fathom
+    QCOMPARE(form->input()->text(), QStringLiteral("3"));
+    QCOMPARE(form->result()->text(), QStringLiteral("1.640421E-9"));  // 3 nm in fathom
     QTRY_VERIFY(form->isActiveWindow());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(form->input()->text(), QStringLiteral("3"));
     QCOMPARE(form->LastInput(), 3.0L);
 }
 
@@ -615,25 +615,25 @@ void ActionsTest::finderTakesADecimalMultiple() {
     QCOMPARE(finder->FindList->item(0)->text(), findRow);
     QTest::keyClick(finder->FindText, Qt::Key_Return,
                     asTarget ? Qt::ShiftModifier : Qt::NoModifier);
-    UnitListBox* taken = asTarget ? form->ListBox2 : form->ListBox1;
-    UnitListBox* otherList = asTarget ? form->ListBox1 : form->ListBox2;
+    UnitListBox* taken = asTarget ? form->toList() : form->fromList();
+    UnitListBox* otherList = asTarget ? form->fromList() : form->toList();
     const QString symbol = findRow.section(u' ', 0, 0);
     // The window names the unit it converts: the multiple's own row, selected.
     QCOMPARE(taken->currentItem()->text(), symbol);
     QVERIFY(taken->currentItem()->toolTip().startsWith(findRow.section(QStringLiteral(" — "), 0, 0)));
-    QCOMPARE(taken->count(), EntryCount(form->CurrentCategory) + 1);
-    QCOMPARE(otherList->count(), EntryCount(form->CurrentCategory));
+    QCOMPARE(taken->count(), EntryCount(form->currentCategory()) + 1);
+    QCOMPARE(otherList->count(), EntryCount(form->currentCategory()));
     ClickRow(otherList, static_cast<int>(ListTexts(otherList).indexOf(other)));
-    QCOMPARE(form->Edit2->text(), result);
+    QCOMPARE(form->result()->text(), result);
     QCOMPARE(taken->currentItem()->text(), symbol);
 
     // Swapping carries the multiple over to the other list, and back.
-    form->MenuSwapUnits->trigger();
+    form->actions().swapUnits->trigger();
     QCOMPARE(otherList->currentItem()->text(), symbol);
     QCOMPARE(taken->currentItem()->text(), other);
-    form->MenuSwapUnits->trigger();
+    form->actions().swapUnits->trigger();
     QCOMPARE(taken->currentItem()->text(), symbol);
-    QCOMPARE(form->Edit2->text(), result);
+    QCOMPARE(form->result()->text(), result);
     QVERIFY(reports_.isEmpty());
 }
 
@@ -643,24 +643,24 @@ void ActionsTest::multipleRowGoesWithTheCategory() {
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     const int psi = PositionOf(12, "psi");
-    QCOMPARE(form->ListBox1->item(psi + 1)->text(), QStringLiteral("ksi"));
+    QCOMPARE(form->fromList()->item(psi + 1)->text(), QStringLiteral("ksi"));
     // Table rows after it still convert as themselves.
-    ClickRow(form->ListBox1, psi + 2);
-    QCOMPARE(form->ListBox1->SelectedUnit(), (UnitRef{psi + 1, 0}));
-    ClickRow(form->ListBox2, PositionOf(12, "psi"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("13.88889"));  // 1 ton/ft² in psi
+    ClickRow(form->fromList(), psi + 2);
+    QCOMPARE(form->fromList()->SelectedUnit(), (UnitRef{psi + 1, 0}));
+    ClickRow(form->toList(), PositionOf(12, "psi"));
+    QCOMPARE(form->result()->text(), QStringLiteral("13.88889"));  // 1 ton/ft² in psi
     // A category button brings back the table's lists, with no multiple row.
     QTest::mouseClick(form->CategoryButton(12), Qt::LeftButton);
-    QCOMPARE(form->ListBox1->count(), EntryCount(12));
-    QCOMPARE(ListTexts(form->ListBox1).indexOf(QStringLiteral("ksi")), -1);
-    QCOMPARE(form->ListBox1->SelectedUnit(), (UnitRef{0, 0}));
+    QCOMPARE(form->fromList()->count(), EntryCount(12));
+    QCOMPARE(ListTexts(form->fromList()).indexOf(QStringLiteral("ksi")), -1);
+    QCOMPARE(form->fromList()->SelectedUnit(), (UnitRef{0, 0}));
     QVERIFY(reports_.isEmpty());
 }
 
 void ActionsTest::finderWithBadInputReportsOnce() {
     auto form = StartedForm();
-    ClickRow(form->ListBox2, 6);  // nm -> inch
-    const QString before = form->Edit2->text();
+    ClickRow(form->toList(), 6);  // nm -> inch
+    const QString before = form->result()->text();
     TypeInput(*form, QStringLiteral("x1"));
     UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
@@ -668,34 +668,34 @@ void ActionsTest::finderWithBadInputReportsOnce() {
     QCOMPARE(reports_, QStringList{QStringLiteral("'x1' is not a valid floating point value.")});
     // The switch is done and, as after a category button, no result is left beside it.
     QVERIFY(!before.isEmpty());
-    QCOMPARE(form->CurrentCategory, 12);
-    QCOMPARE(form->ListBox1->SelectedPosition(), PositionOf(12, "psi"));
-    QCOMPARE(form->Edit2->text(), QString());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("x1"));
+    QCOMPARE(form->currentCategory(), 12);
+    QCOMPARE(form->fromList()->SelectedPosition(), PositionOf(12, "psi"));
+    QCOMPARE(form->result()->text(), QString());
+    QCOMPARE(form->input()->text(), QStringLiteral("x1"));
     QVERIFY(!finder->isVisible());
 }
 
 void ActionsTest::finderEscapeChangesNothing() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);
-    ClickRow(form->ListBox2, 6);
+    ClickRow(form->fromList(), 4);
+    ClickRow(form->toList(), 6);
     TypeInput(*form, QStringLiteral("5"));
     UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
     QVERIFY(finder);
     QTest::keyClick(finder->FindText, Qt::Key_Down);
     QTest::keyClick(finder->FindText, Qt::Key_Escape);
     QVERIFY(!finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 1);
-    QCOMPARE(form->ListBox1->SelectedPosition(), 4);
-    QCOMPARE(form->ListBox2->SelectedPosition(), 6);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("5"));
+    QCOMPARE(form->currentCategory(), 1);
+    QCOMPARE(form->fromList()->SelectedPosition(), 4);
+    QCOMPARE(form->toList()->SelectedPosition(), 6);
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form->input()->text(), QStringLiteral("5"));
     // Enter with nothing listed takes nothing and leaves the finder open.
     finder = OpenFinder(*form, QStringLiteral("no such unit"));
     QCOMPARE(finder->FindList->count(), 0);
     QTest::keyClick(finder->FindText, Qt::Key_Return);
     QVERIFY(finder->isVisible());
-    QCOMPARE(form->CurrentCategory, 1);
+    QCOMPARE(form->currentCategory(), 1);
     finder->reject();
     QVERIFY(reports_.isEmpty());
 }
@@ -721,9 +721,9 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
     QFETCH(QString, input);
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
-    ClickRow(form->ListBox1, PositionOf(id, from.toUtf8().constData()));
+    ClickRow(form->fromList(), PositionOf(id, from.toUtf8().constData()));
     TypeInput(*form, input);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     const QTableWidget* grid = all->AllUnitsGrid;
@@ -734,9 +734,9 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
     const QStringList values = Column(grid, 1);
     for (int target = 0; target < EntryCount(id); ++target) {
         reports_.clear();
-        ClickRow(form->ListBox2, target);
-        const QString shown = reports_.isEmpty() ? form->Edit2->text() : reports_.first();
-        if (!reports_.isEmpty()) QCOMPARE(form->Edit2->text(), QString());
+        ClickRow(form->toList(), target);
+        const QString shown = reports_.isEmpty() ? form->result()->text() : reports_.first();
+        if (!reports_.isEmpty()) QCOMPARE(form->result()->text(), QString());
         QCOMPARE(values.at(target), shown);
         QCOMPARE(Column(grid, 1), values);  // a new target changes no row
     }
@@ -753,30 +753,30 @@ void ActionsTest::allUnitsFollowsInputUnitAndCategory() {
     // Right after start nothing has been converted: like the result field, no values.
     QCOMPARE(Column(grid, 1), QStringList(EntryCount(1), QString()));
 
-    ClickRow(form->ListBox1, 4);  // a new source unit, meter
+    ClickRow(form->fromList(), 4);  // a new source unit, meter
     QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("39.37008"));
     QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("1"));
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("길이: 1 meter"));
 
     TypeInput(*form, QStringLiteral("2"));  // typing alone is no new input ...
     QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("39.37008"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);  // ... Enter is
+    QTest::keyClick(form->input(), Qt::Key_Return);  // ... Enter is
     QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("78.74016"));
     QCOMPARE(grid->item(feet, 1)->text(), QStringLiteral("6.56168"));
 
-    form->MenuSwapUnits->trigger();  // from nm now
+    form->actions().swapUnits->trigger();  // from nm now
     QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2E-9"));
 
     QTest::mouseClick(form->CategoryButton(15), Qt::LeftButton);  // a new category
     QCOMPARE(Column(grid, 0), (QStringList{"섭씨[C]", "화씨[F]", "절대[K]", "랭킨[R]"}));
     QCOMPARE(Column(grid, 1), (QStringList{"2", "35.6", "275", "495.6"}));
-    ClickRow(form->ListBox1, 2);  // kelvin
+    ClickRow(form->fromList(), 2);  // kelvin
     QCOMPARE(Column(grid, 1), (QStringList{"-271", "-455.8", "2", "4.2"}));
 
     // Hidden, it catches up when shown again; the main window's state is its own.
     all->close();
     TypeInput(*form, QStringLiteral("0"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QCOMPARE(form->LastInput(), 0.0L);
     const long double result = form->LastResult();
     OpenAllUnits(*form);
@@ -791,7 +791,7 @@ void ActionsTest::allUnitsShowsReasonWithoutReport() {
     AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     TypeInput(*form, QStringLiteral("1,5"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QCOMPARE(reports_.size(), 1);  // from the main window's own conversion only
     const QString reason = QStringLiteral("'1,5' is not a valid floating point value.");
     QCOMPARE(reports_.first(), reason);
@@ -806,7 +806,7 @@ void ActionsTest::allUnitsShowsReasonWithoutReport() {
 
 void ActionsTest::allUnitsCopiesSelectedRowsTabSeparated() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);  // meter
+    ClickRow(form->fromList(), 4);  // meter
     AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     QTableWidget* grid = all->AllUnitsGrid;
@@ -840,7 +840,7 @@ void ActionsTest::allUnitsKeepsPlaceAndSize() {
     for (const char* input : {"123456789012345678901234567890123456789012345678901234567890",
                               "-45482E-2892310.59029331.473 -45482E-2892310.59029331.473"}) {
         TypeInput(*form, QString::fromLatin1(input));
-        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QTest::keyClick(form->input(), Qt::Key_Return);
         QCoreApplication::processEvents();  // the layout settles on a posted request
         QCOMPARE(all->geometry(), placed);
     }
@@ -859,8 +859,8 @@ void ActionsTest::helpAndManPageGiveEveryActionsKey() {
     QVERIFY(help.contains(QStringLiteral("<a href=\"#actions\">")));
     const QString actions = help.mid(section);
     auto form = StartedForm();
-    for (QAction* action : {form->MenuSwapUnits, form->MenuCopyResult, form->MenuFindUnit,
-                            form->MenuAllUnits, form->MenuExactValues}) {
+    for (QAction* action : {form->actions().swapUnits, form->actions().copyResult, form->actions().findUnit,
+                            form->actions().allUnits, form->actions().exactValues}) {
         const QString key = action->shortcut().toString(QKeySequence::PortableText);
         QVERIFY2(!key.isEmpty(), qPrintable(action->objectName()));
         QVERIFY2(actions.contains(action->text()), qPrintable(action->text()));

@@ -47,21 +47,21 @@ void DecimalCommaTest::conversionUsesLocaleSeparator() {
     QFETCH(QString, report);
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
     MainWindow form;
-    form.ListBox1->setCurrentRow(4);  // meter
-    form.ListBox2->setCurrentRow(6);  // inch
-    form.Edit1->setText(input);
+    form.fromList()->setCurrentRow(4);  // meter
+    form.toList()->setCurrentRow(6);  // inch
+    form.input()->setText(input);
     form.convertFromLists();
-    QCOMPARE(form.Edit2->text(), result);
+    QCOMPARE(form.result()->text(), result);
     QCOMPARE(reports_, report.isEmpty() ? QStringList() : QStringList{report});
 }
 
 // The all-units window reads the same input as the result field, and writes alike.
 void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
     MainWindow form;
-    form.ListBox1->setCurrentRow(4);  // meter
-    form.Edit1->setText(QStringLiteral("2,5"));
+    form.fromList()->setCurrentRow(4);  // meter
+    form.input()->setText(QStringLiteral("2,5"));
     form.convertFromLists();
-    form.MenuAllUnits->trigger();
+    form.actions().allUnits->trigger();
     const QTableWidget* grid = form.allUnitsWindow()->AllUnitsGrid;
     QCOMPARE(grid->item(6, 1)->text(), QStringLiteral("98,4252"));  // inch
     QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("2,5"));      // meter
@@ -73,8 +73,8 @@ void DecimalCommaTest::allUnitsTableUsesLocaleSeparator() {
 void DecimalCommaTest::definitionTooltipsUseLocaleSeparator() {
     MainWindow form;
     form.CategoryButton(7)->click();  // mass
-    QCOMPARE(form.ListBox1->item(7)->text(), QStringLiteral("US ton"));
-    QCOMPARE(form.ListBox1->item(7)->data(Qt::ToolTipRole).toString(),
+    QCOMPARE(form.fromList()->item(7)->text(), QStringLiteral("US ton"));
+    QCOMPARE(form.fromList()->item(7)->data(Qt::ToolTipRole).toString(),
              QStringLiteral("1 US ton = 907,18474 kg (정의) · 이 표의 값: 907,441 kg (+0,028 %) · "
                             "2000 lb(short ton)"));
 }

@@ -24,6 +24,7 @@
 #include "Help.h"
 #include "HelpFile.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
 #include "ReferenceTables.h"
 
 using namespace mervalo;
@@ -63,9 +64,9 @@ private:
 };
 
 void TypeInput(MainWindow& form, const QString& text) {
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QTest::keyClicks(form.Edit1, text);
+    form.input()->selectAll();
+    QTest::keyClick(form.input(), Qt::Key_Delete);
+    QTest::keyClicks(form.input(), text);
 }
 
 // Writes an executable calculator stub that leaves `name`.ran in `dir` when started.
@@ -125,9 +126,9 @@ std::unique_ptr<MainWindow> MenuCommandsTest::FormWithResult() {
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         form->activateWindow();
-    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1)); }();
+    [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input())); }();
     TypeInput(*form, QStringLiteral("5"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     TypeInput(*form, QStringLiteral("7"));
     return form;
 }
@@ -147,7 +148,7 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     QFETCH(QString, offer);
     QFETCH(int, rows);
     auto form = FormWithResult();
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+    QCOMPARE(form->result()->text(), QStringLiteral("5"));
 
     QString shownTitle, shownOffer;
     int shownRows = -1;
@@ -159,7 +160,7 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
         owner = dialog->parentWidget();
         QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
     });
-    (constantsItem ? form->MenuViewConstTable : form->MenuMagnitude)->trigger();
+    (constantsItem ? form->actions().constantsTable : form->actions().prefixTable)->trigger();
 
     QVERIFY(driver.Seen());
     QCOMPARE(shownTitle, title);
@@ -169,10 +170,10 @@ void MenuCommandsTest::tablesMenuItemsOpenTheirTable() {
     // Destroyed on return; the window's activation put "1" back, and the result is
     // that of "1" (nm to nm), not of the 5 converted before.
     QVERIFY(form->findChildren<ReferenceTablesDialog*>().isEmpty());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QTRY_COMPARE(form->input()->selectedText(), QStringLiteral("1"));
 }
 
 void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
@@ -184,7 +185,7 @@ void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
             switched = dialog->TableName->text();
             QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
         });
-        form->MenuViewConstTable->trigger();
+        form->actions().constantsTable->trigger();
         QVERIFY(driver.Seen());
     }
     QCOMPARE(switched, QStringLiteral("접두어 크기"));
@@ -194,7 +195,7 @@ void MenuCommandsTest::menuChoosesItsTableAfterASwitch() {
         title = dialog->TableName->text();
         dialog->closeDialog();
     });
-    form->MenuViewConstTable->trigger();
+    form->actions().constantsTable->trigger();
     QCOMPARE(title, QStringLiteral("상수 테이블"));
 }
 
@@ -210,7 +211,7 @@ void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
         windowBlocked = QApplication::activeModalWidget() == box && box->isModal();
         QTest::keyClick(box, Qt::Key_Return);  // the default button
     });
-    form->N5->trigger();
+    form->actions().about->trigger();
 
     QVERIFY(driver.Seen());
     QCOMPARE(caption, QStringLiteral("이 프로그램은..."));
@@ -218,9 +219,9 @@ void MenuCommandsTest::aboutBoxOpensModallyAndInputReadsOneAfter() {
     QCOMPARE(owner, static_cast<QWidget*>(form.get()));
     QVERIFY(windowBlocked);
     QVERIFY(form->findChildren<AboutBox*>().isEmpty());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));  // converted from the "1"
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));  // converted from the "1"
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
 }
 
 void MenuCommandsTest::calculatorStartsAndWindowStaysUsable_data() {
@@ -240,9 +241,9 @@ void MenuCommandsTest::calculatorStartsAndWindowStaysUsable() {
 
     auto form = FormWithResult();
     if (menu)
-        form->N2->trigger();
+        form->actions().calculator->trigger();
     else
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*form, "BitBtn1"), Qt::LeftButton);
 
     QCOMPARE(warnings, 0);
     QVERIFY(!QApplication::activeModalWidget());
@@ -250,8 +251,8 @@ void MenuCommandsTest::calculatorStartsAndWindowStaysUsable() {
                              10000);
     // The window goes on converting at once.
     TypeInput(*form, QStringLiteral("3"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("3"));
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), QStringLiteral("3"));
 }
 
 void MenuCommandsTest::calculatorMissingWarnsFromMenuAndButton() {
@@ -263,19 +264,19 @@ void MenuCommandsTest::calculatorMissingWarnsFromMenuAndButton() {
         owners << box.parentWidget();
     });
     auto form = FormWithResult();
-    form->N2->trigger();
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    form->actions().calculator->trigger();
+    QTest::mouseClick(Child<QPushButton>(*form, "BitBtn1"), Qt::LeftButton);
 
     const QString expected = QStringLiteral("Warning|메모리가 부족하거나\n\n계산기파일이 없습니다..");
     QCOMPARE(texts, (QStringList{expected, expected}));
     QCOMPARE(owners, (QList<QWidget*>{form.get(), form.get()}));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));  // nothing else changed
+    QCOMPARE(form->result()->text(), QStringLiteral("5"));  // nothing else changed
 }
 
 void MenuCommandsTest::helpContentsOpenAtTheirAnchorInOneViewer() {
     SetHelpFile(QStringLiteral(MERVALO_BUILT_HELP));
     auto form = FormWithResult();
-    form->N3->trigger();
+    form->actions().helpContents->trigger();
     const QList<HelpViewer*> viewers = form->findChildren<HelpViewer*>();
     QCOMPARE(viewers.size(), 1);
     HelpViewer* viewer = viewers.first();
@@ -286,7 +287,7 @@ void MenuCommandsTest::helpContentsOpenAtTheirAnchorInOneViewer() {
     QVERIFY(!QApplication::activeModalWidget());  // the window stays usable beside it
 
     viewer->close();
-    form->N3->trigger();
+    form->actions().helpContents->trigger();
     QCOMPARE(form->findChildren<HelpViewer*>(), (QList<HelpViewer*>{viewer}));
     QVERIFY(viewer->isVisible());
 }
@@ -304,8 +305,8 @@ void MenuCommandsTest::f1OpensHelpContentsFromAnyControl() {
     SetHelpFile(QStringLiteral(MERVALO_BUILT_HELP));
     auto form = FormWithResult();
     // The item keeps its caption; the key is shown beside it.
-    QCOMPARE(form->N3->text(), QStringLiteral("도움말 내용"));
-    QCOMPARE(form->N3->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(form->actions().helpContents->text(), QStringLiteral("도움말 내용"));
+    QCOMPARE(form->actions().helpContents->shortcut(), QKeySequence(Qt::Key_F1));
 
     auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -316,14 +317,14 @@ void MenuCommandsTest::f1OpensHelpContentsFromAnyControl() {
     QCOMPARE(viewers.size(), 1);
     QVERIFY(viewers.first()->isVisible());
     QCOMPARE(viewers.first()->Browser->source().fragment(), QStringLiteral("Table_of_Contents"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("5"));  // nothing converted on the way
+    QCOMPARE(form->result()->text(), QStringLiteral("5"));  // nothing converted on the way
 }
 
 void MenuCommandsTest::helpMissingShowsMessageInViewer() {
     const QString missing = QStringLiteral("/nonexistent/share/mervalo/help/mervalo.html");
     SetHelpFile(missing);
     auto form = FormWithResult();
-    form->N3->trigger();
+    form->actions().helpContents->trigger();
     const auto* viewer = form->findChild<HelpViewer*>();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());

@@ -49,13 +49,13 @@ void ClickRow(UnitListBox* list, int row) {
 // Chooses category `id`, the two units and the input, and presses Enter.
 void Convert(MainWindow& form, int id, const QString& from, const QString& to, const QString& input) {
     QTest::mouseClick(form.CategoryButton(id), Qt::LeftButton);
-    ClickRow(form.ListBox1, PositionOf(id, from));
-    ClickRow(form.ListBox2, PositionOf(id, to));
-    form.Edit1->setFocus();
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QTest::keyClicks(form.Edit1, input);
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    ClickRow(form.fromList(), PositionOf(id, from));
+    ClickRow(form.toList(), PositionOf(id, to));
+    form.input()->setFocus();
+    form.input()->selectAll();
+    QTest::keyClick(form.input(), Qt::Key_Delete);
+    QTest::keyClicks(form.input(), input);
+    QTest::keyClick(form.input(), Qt::Key_Return);
 }
 
 QString Expected(int id, const QString& from, const QString& to, const QString& input, Values values) {
@@ -75,7 +75,7 @@ QStringList Column(const QTableWidget* grid, int column) {
 QStringList Layout(const MainWindow& form) {
     QStringList out;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w == form.Edit2) continue;
+        if (w->objectName().isEmpty() || w == form.result()) continue;
         QString text;
         if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
         if (auto* button = qobject_cast<const QPushButton*>(w)) text = button->text();
@@ -87,7 +87,7 @@ QStringList Layout(const MainWindow& form) {
                    .arg(w->isVisible())
                    .arg(text);
     }
-    out << QStringLiteral("Edit2 %1").arg(form.Edit2->geometry().width());
+    out << QStringLiteral("Edit2 %1").arg(form.result()->geometry().width());
     return out;
 }
 
@@ -128,17 +128,17 @@ void ExactValuesTest::cleanup() { SetErrorReporter({}); }
 void ExactValuesTest::offAtStartAndNotRemembered() {
     {
         auto form = StartedForm();
-        QVERIFY(form->MenuExactValues->isCheckable());
-        QVERIFY(!form->MenuExactValues->isChecked());
+        QVERIFY(form->actions().exactValues->isCheckable());
+        QVERIFY(!form->actions().exactValues->isChecked());
         QCOMPARE(form->ValuesChoice(), Values::Table);
         QCOMPARE(form->windowTitle(), kCaption);
-        QCOMPARE(form->MenuExactValues->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
-        form->MenuExactValues->trigger();
+        QCOMPARE(form->actions().exactValues->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+        form->actions().exactValues->trigger();
         QCOMPARE(form->ValuesChoice(), Values::Definitions);
     }
     // Mervalo keeps no settings: the next window starts with the table again.
     auto again = StartedForm();
-    QVERIFY(!again->MenuExactValues->isChecked());
+    QVERIFY(!again->actions().exactValues->isChecked());
     QCOMPARE(again->windowTitle(), kCaption);
     QVERIFY(reports_.isEmpty());
 }
@@ -167,19 +167,19 @@ void ExactValuesTest::switchesTheResultBothWaysAtOnce() {
     QFETCH(QString, defined);
     auto form = StartedForm();
     Convert(*form, id, from, to, input);
-    QCOMPARE(form->Edit2->text(), table);
-    form->MenuExactValues->trigger();  // on: at once, no Enter needed
-    QCOMPARE(form->Edit2->text(), defined);
-    QCOMPARE(form->Edit1->text(), input);
+    QCOMPARE(form->result()->text(), table);
+    form->actions().exactValues->trigger();  // on: at once, no Enter needed
+    QCOMPARE(form->result()->text(), defined);
+    QCOMPARE(form->input()->text(), input);
     // Every later conversion uses the definitions too, a list click as Enter.
-    ClickRow(form->ListBox2, PositionOf(id, to));
-    QCOMPARE(form->Edit2->text(), defined);
-    form->MenuExactValues->trigger();  // off again
-    QCOMPARE(form->Edit2->text(), table);
+    ClickRow(form->toList(), PositionOf(id, to));
+    QCOMPARE(form->result()->text(), defined);
+    form->actions().exactValues->trigger();  // off again
+    QCOMPARE(form->result()->text(), table);
     // The key does the same from the input field.
-    QTest::keyClick(form->Edit1, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(form->MenuExactValues->isChecked());
-    QCOMPARE(form->Edit2->text(), defined);
+    QTest::keyClick(form->input(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(form->actions().exactValues->isChecked());
+    QCOMPARE(form->result()->text(), defined);
     QVERIFY(reports_.isEmpty());
 }
 
@@ -187,11 +187,11 @@ void ExactValuesTest::markShowsWithoutMovingAnything() {
     auto form = StartedForm();
     Convert(*form, 7, QStringLiteral("US ton"), QStringLiteral("kg"), QStringLiteral("1"));
     const QStringList before = Layout(*form);
-    form->MenuExactValues->trigger();
+    form->actions().exactValues->trigger();
     QCOMPARE(form->windowTitle(), kCaption + QStringLiteral(" · 정의값으로 계산"));
     QCOMPARE(Layout(*form), before);
-    QCOMPARE(form->Label3->text(), QStringLiteral("질량"));
-    form->MenuExactValues->trigger();
+    QCOMPARE(form->heading()->text(), QStringLiteral("질량"));
+    form->actions().exactValues->trigger();
     QCOMPARE(form->windowTitle(), kCaption);
     QCOMPARE(Layout(*form), before);
 }
@@ -204,11 +204,11 @@ void ExactValuesTest::failedInputIsNotReadAgain() {
     Convert(*form, 2, QStringLiteral("에이커"), QStringLiteral("m²"), QStringLiteral("abc"));
     QVERIFY(!reports_.isEmpty());
     reports_.clear();
-    const QString shown = form->Edit2->text();
-    form->MenuExactValues->trigger();
+    const QString shown = form->result()->text();
+    form->actions().exactValues->trigger();
     QVERIFY(reports_.isEmpty());
-    QCOMPARE(form->Edit2->text(), shown);
-    QVERIFY(form->MenuExactValues->isChecked());
+    QCOMPARE(form->result()->text(), shown);
+    QVERIFY(form->actions().exactValues->isChecked());
 }
 
 void ExactValuesTest::resultTooltipGivesTheOtherValues_data() {
@@ -242,27 +242,27 @@ void ExactValuesTest::resultTooltipGivesTheOtherValues() {
     QFETCH(QString, to);
     QFETCH(QString, tip);
     auto form = StartedForm();
-    form->MenuExactValues->setChecked(definitions);
+    form->actions().exactValues->setChecked(definitions);
     Convert(*form, id, from, to, QStringLiteral("1"));
-    QCOMPARE(form->Edit2->toolTip(), tip);
+    QCOMPARE(form->result()->toolTip(), tip);
     // Shown on hovering, wrapped where long.
     if (!tip.isEmpty()) {
-        const QPoint at = form->Edit2->rect().center();
-        QHelpEvent hover(QEvent::ToolTip, at, form->Edit2->mapToGlobal(at));
-        QApplication::sendEvent(form->Edit2, &hover);
+        const QPoint at = form->result()->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, form->result()->mapToGlobal(at));
+        QApplication::sendEvent(form->result(), &hover);
         QTRY_COMPARE(QString(QToolTip::text()).replace(u'\n', u' '), tip);
         QToolTip::hideText();
     }
     // An empty input leaves nothing to say.
     Convert(*form, id, from, to, QString());
-    QCOMPARE(form->Edit2->toolTip(), QString());
+    QCOMPARE(form->result()->toolTip(), QString());
     QVERIFY(reports_.isEmpty());
 }
 
 void ExactValuesTest::allUnitsSwitchesBothWaysAtOnce() {
     auto form = StartedForm();
     Convert(*form, 2, QStringLiteral("에이커"), QStringLiteral("m²"), QStringLiteral("1"));
-    form->MenuAllUnits->trigger();
+    form->actions().allUnits->trigger();
     AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all && QTest::qWaitForWindowExposed(all));
     const int m2 = PositionOf(2, QStringLiteral("m²"));
@@ -270,21 +270,21 @@ void ExactValuesTest::allUnitsSwitchesBothWaysAtOnce() {
     QCOMPARE(all->AllUnitsGrid->item(m2, 2)->text(), QStringLiteral("4046.856"));
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("면적: 1 에이커"));
 
-    form->MenuExactValues->trigger();
+    form->actions().exactValues->trigger();
     QCOMPARE(all->AllUnitsGrid->item(m2, 1)->text(), QStringLiteral("4046.856"));
     QCOMPARE(Column(all->AllUnitsGrid, 1), Column(all->AllUnitsGrid, 2));
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("면적: 1 에이커 · 정의값으로 계산"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("4046.856"));
+    QCOMPARE(form->result()->text(), QStringLiteral("4046.856"));
 
-    form->MenuExactValues->trigger();
+    form->actions().exactValues->trigger();
     QCOMPARE(all->AllUnitsGrid->item(m2, 1)->text(), QStringLiteral("4046.846"));
     QCOMPARE(all->AllUnitsGrid->item(m2, 2)->text(), QStringLiteral("4046.856"));
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("면적: 1 에이커"));
 
     // Switched while closed, it shows the choice when opened again.
     all->close();
-    form->MenuExactValues->trigger();
-    form->MenuAllUnits->trigger();
+    form->actions().exactValues->trigger();
+    form->actions().allUnits->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(all));
     QCOMPARE(all->AllUnitsGrid->item(m2, 1)->text(), QStringLiteral("4046.856"));
     // A copy takes the unit and the value shown, as before.
@@ -312,11 +312,11 @@ void ExactValuesTest::allUnitsColumnIsTheDefinitionsForEveryRow() {
     QFETCH(QString, input);
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
-    ClickRow(form->ListBox1, PositionOf(id, from));
-    form->Edit1->setText(input);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    ClickRow(form->fromList(), PositionOf(id, from));
+    form->input()->setText(input);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     reports_.clear();
-    form->MenuAllUnits->trigger();
+    form->actions().allUnits->trigger();
     AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all && QTest::qWaitForWindowExposed(all));
     QCOMPARE(all->AllUnitsGrid->horizontalHeaderItem(2)->text(), QStringLiteral("정의값"));
@@ -342,22 +342,22 @@ void ExactValuesTest::allUnitsColumnIsTheDefinitionsForEveryRow() {
 
 void ExactValuesTest::finderPickConvertsByTheChoice() {
     auto form = StartedForm();
-    form->MenuExactValues->trigger();
-    form->MenuFindUnit->trigger();
+    form->actions().exactValues->trigger();
+    form->actions().findUnit->trigger();
     UnitFinder* finder = form->unitFinder();
     QVERIFY(finder);
     finder->FindText->setText(QStringLiteral("US ton"));
     QCOMPARE(finder->FindList->item(0)->text(), QStringLiteral("US ton — 질량"));
     QTest::keyClick(finder->FindText, Qt::Key_Return);  // as the source unit
-    QCOMPARE(form->CurrentCategory, 7);
+    QCOMPARE(form->currentCategory(), 7);
     const QString kg = QStringLiteral("kg");
-    ClickRow(form->ListBox2, PositionOf(7, kg));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("907.1847"));
+    ClickRow(form->toList(), PositionOf(7, kg));
+    QCOMPARE(form->result()->text(), QStringLiteral("907.1847"));
     // The pick itself converted by the definitions: from US ton to the first unit.
-    form->MenuFindUnit->trigger();
+    form->actions().findUnit->trigger();
     finder->FindText->setText(QStringLiteral("acre"));
     QTest::keyClick(finder->FindText, Qt::Key_Return, Qt::ShiftModifier);  // as the target
-    QCOMPARE(form->Edit2->text(),
+    QCOMPARE(form->result()->text(),
              Expected(2, QStringLiteral("barn"), QStringLiteral("에이커"), QStringLiteral("1"),
                       Values::Definitions));
     QVERIFY(reports_.isEmpty());
@@ -369,7 +369,7 @@ void ExactValuesTest::longUnitTooltipWraps() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(11), Qt::LeftButton);
     const int ton = PositionOf(11, QStringLiteral("냉동톤"));
-    UnitListBox* list = form->ListBox1;
+    UnitListBox* list = form->fromList();
     QListWidgetItem* row = list->item(ton);
     list->scrollToItem(row);
     const QPoint at = list->visualItemRect(row).center();

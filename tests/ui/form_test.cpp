@@ -53,9 +53,9 @@ void ClickRow(UnitListBox* list, int row) {
 }
 
 void TypeInput(MainWindow& form, const QString& text) {
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QTest::keyClicks(form.Edit1, text);
+    form.input()->selectAll();
+    QTest::keyClick(form.input(), Qt::Key_Delete);
+    QTest::keyClicks(form.input(), text);
 }
 
 }  // namespace
@@ -116,18 +116,18 @@ void MainWindowTest::cleanup() { SetErrorReporter({}); }
 
 void MainWindowTest::stateRightAfterStart() {
     auto form = StartedForm();
-    QCOMPARE(ListTexts(form->ListBox1), CatalogueLabels(1));
-    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(1));
-    QCOMPARE(form->ListBox1->count(), 27);
-    QCOMPARE(form->ListBox1->SelectedPosition(), 0);
-    QCOMPARE(form->ListBox2->SelectedPosition(), 0);
-    QCOMPARE(form->ListBox1->selectedItems().first()->text(), QStringLiteral("nm"));
-    QCOMPARE(form->Label3->text(), QStringLiteral("길이"));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit2->text(), QString());
-    QCOMPARE(form->CurrentCategory, 1);
+    QCOMPARE(ListTexts(form->fromList()), CatalogueLabels(1));
+    QCOMPARE(ListTexts(form->toList()), CatalogueLabels(1));
+    QCOMPARE(form->fromList()->count(), 27);
+    QCOMPARE(form->fromList()->SelectedPosition(), 0);
+    QCOMPARE(form->toList()->SelectedPosition(), 0);
+    QCOMPARE(form->fromList()->selectedItems().first()->text(), QStringLiteral("nm"));
+    QCOMPARE(form->heading()->text(), QStringLiteral("길이"));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
+    QCOMPARE(form->input()->selectedText(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->result()->text(), QString());
+    QCOMPARE(form->currentCategory(), 1);
     QCOMPARE(form->LastInput(), 0.0L);
     QCOMPARE(form->LastResult(), 0.0L);
     QVERIFY(reports_.isEmpty());
@@ -152,38 +152,38 @@ void MainWindowTest::enterConverts() {
     QFETCH(int, key);
     QFETCH(QString, expected);
     auto form = StartedForm();
-    form->ListBox1->setCurrentRow(from);
-    form->ListBox2->setCurrentRow(to);
-    form->Edit1->setFocus();
+    form->fromList()->setCurrentRow(from);
+    form->toList()->setCurrentRow(to);
+    form->input()->setFocus();
     TypeInput(*form, input);
-    QTest::keyClick(form->Edit1, Qt::Key(key),
+    QTest::keyClick(form->input(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(form->Edit2->text(), expected);
-    QCOMPARE(form->Edit1->selectedText(), input);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->result()->text(), expected);
+    QCOMPARE(form->input()->selectedText(), input);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
     QCOMPARE(form->LastInput(), ParseDecimal(input.toStdString()));
     QVERIFY(reports_.isEmpty());
 }
 
 void MainWindowTest::listClickConverts() {
     auto form = StartedForm();
-    ClickRow(form->ListBox1, 4);  // meter
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));  // meter -> nm
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    ClickRow(form->ListBox2, 6);  // inch
-    QCOMPARE(form->ListBox2->selectedItems().first()->text(), QStringLiteral("inch"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
+    ClickRow(form->fromList(), 4);  // meter
+    QCOMPARE(form->result()->text(), QStringLiteral("1E9"));  // meter -> nm
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    ClickRow(form->toList(), 6);  // inch
+    QCOMPARE(form->toList()->selectedItems().first()->text(), QStringLiteral("inch"));
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->input()->selectedText(), QStringLiteral("1"));
     // Clicking the row already selected converts again.
     TypeInput(*form, QStringLiteral("2"));
-    ClickRow(form->ListBox2, 6);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("78.74016"));
+    ClickRow(form->toList(), 6);
+    QCOMPARE(form->result()->text(), QStringLiteral("78.74016"));
     // Arrow keys in a list move the selection and convert like a click.
-    form->ListBox2->setFocus();
-    QTest::keyClick(form->ListBox2, Qt::Key_Down);
-    QCOMPARE(form->ListBox2->SelectedPosition(), 7);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("6.56168"));  // 2 meter in feet
+    form->toList()->setFocus();
+    QTest::keyClick(form->toList(), Qt::Key_Down);
+    QCOMPARE(form->toList()->SelectedPosition(), 7);
+    QCOMPARE(form->result()->text(), QStringLiteral("6.56168"));  // 2 meter in feet
     QVERIFY(reports_.isEmpty());
 }
 
@@ -191,45 +191,45 @@ void MainWindowTest::hangulTypedInListSelectsAndConverts() {
     auto form = StartedForm();
     const int fermi = static_cast<int>(CatalogueLabels(1).indexOf(QStringLiteral("페르미")));
     QVERIFY(fermi > 0);
-    form->ListBox2->setFocus();
+    form->toList()->setFocus();
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("페"));
-    QApplication::sendEvent(form->ListBox2, &commit);
-    QCOMPARE(form->ListBox2->SelectedPosition(), fermi);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1000000"));  // 1 nm in fermi
+    QApplication::sendEvent(form->toList(), &commit);
+    QCOMPARE(form->toList()->SelectedPosition(), fermi);
+    QCOMPARE(form->result()->text(), QStringLiteral("1000000"));  // 1 nm in fermi
     // A search by typing is a key selection: the focus stays for the next key.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ListBox2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->toList()));
 }
 
 void MainWindowTest::listsNeverLoseTheirSelection() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
-    ClickRow(form->ListBox1, 2);
+    ClickRow(form->fromList(), 2);
     // Below the four rows, and Ctrl+click on the selected row.
-    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, QPoint(20, 250));
-    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      form->ListBox1->visualItemRect(form->ListBox1->item(2)).center());
-    form->ListBox1->setFocus();
-    QTest::keyClick(form->ListBox1, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(form->ListBox1->selectedItems().size(), 1);
-    QCOMPARE(form->ListBox1->SelectedPosition(), 2);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("-272"));  // 1 K in ℃, on the 273 offset
+    QTest::mouseClick(form->fromList()->viewport(), Qt::LeftButton, {}, QPoint(20, 250));
+    QTest::mouseClick(form->fromList()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      form->fromList()->visualItemRect(form->fromList()->item(2)).center());
+    form->fromList()->setFocus();
+    QTest::keyClick(form->fromList(), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(form->fromList()->selectedItems().size(), 1);
+    QCOMPARE(form->fromList()->SelectedPosition(), 2);
+    QCOMPARE(form->result()->text(), QStringLiteral("-272"));  // 1 K in ℃, on the 273 offset
     QVERIFY(reports_.isEmpty());
 }
 
 void MainWindowTest::temperatureButtonRightAfterStartShowsInput() {
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(kTemperatureCategory), Qt::LeftButton);
-    QCOMPARE(form->CurrentCategory, kTemperatureCategory);
-    QCOMPARE(ListTexts(form->ListBox1),
+    QCOMPARE(form->currentCategory(), kTemperatureCategory);
+    QCOMPARE(ListTexts(form->fromList()),
              (QStringList{"섭씨[C]", "화씨[F]", "절대[K]", "랭킨[R]"}));
-    QCOMPARE(form->Label3->text(), QStringLiteral("온도"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+    QCOMPARE(form->heading()->text(), QStringLiteral("온도"));
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
     // 100 degrees Celsius in Fahrenheit through a list click.
     TypeInput(*form, QStringLiteral("100"));
-    ClickRow(form->ListBox2, 1);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("212"));
+    ClickRow(form->toList(), 1);
+    QCOMPARE(form->result()->text(), QStringLiteral("212"));
     QCOMPARE(form->LastResult(), 212.0L);
     QVERIFY(reports_.isEmpty());
 }
@@ -253,72 +253,73 @@ void MainWindowTest::unreadableInputIsReportedAndEmptiesResult() {
     QFETCH(QString, input);
     QFETCH(QString, heading);
     auto form = StartedForm();
-    form->ListBox1->setCurrentRow(4);
-    form->ListBox2->setCurrentRow(6);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("39.37008"));
+    form->fromList()->setCurrentRow(4);
+    form->toList()->setCurrentRow(6);
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), QStringLiteral("39.37008"));
     TypeInput(*form, input);
     if (button == 0)
-        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QTest::keyClick(form->input(), Qt::Key_Return);
     else if (button < 0)
-        ClickRow(form->ListBox2, 7);
+        ClickRow(form->toList(), 7);
     else
         QTest::mouseClick(form->CategoryButton(button), Qt::LeftButton);
     QCOMPARE(reports_, QStringList{u'\'' + input + QStringLiteral("' is not a valid floating point value.")});
-    QCOMPARE(form->Edit2->text(), QString());
-    QCOMPARE(form->Edit1->text(), input);
-    QCOMPARE(form->Label3->text(), heading);
-    QCOMPARE(form->CurrentCategory, button <= 0 ? 1 : button);
-    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(form->CurrentCategory));
+    QCOMPARE(form->result()->text(), QString());
+    QCOMPARE(form->input()->text(), input);
+    QCOMPARE(form->heading()->text(), heading);
+    QCOMPARE(form->currentCategory(), button <= 0 ? 1 : button);
+    QCOMPARE(ListTexts(form->toList()), CatalogueLabels(form->currentCategory()));
     QCOMPARE(form->LastInput(), 1.0L);
-    if (button == 0) QVERIFY(!form->Edit1->hasSelectedText());  // the select-all did not run
+    if (button == 0) QVERIFY(!form->input()->hasSelectedText());  // the select-all did not run
     // The next good input converts as ever.
     TypeInput(*form, QStringLiteral("1"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(),
-             QString::fromStdString(ConvertText(Category(form->CurrentCategory),
-                                                form->ListBox1->SelectedPosition(),
-                                                form->ListBox2->SelectedPosition(), "1", form->State)));
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    ConversionState scratch = form->state();
+    QCOMPARE(form->result()->text(),
+             QString::fromStdString(ConvertText(Category(form->currentCategory()),
+                                                form->fromList()->SelectedPosition(),
+                                                form->toList()->SelectedPosition(), "1", scratch)));
     QCOMPARE(reports_.size(), 1);
 }
 
 void MainWindowTest::inputWithNulIsReportedWhole() {
     auto form = StartedForm();
     const QString input = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
-    form->Edit1->setText(input);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    form->input()->setText(input);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QCOMPARE(reports_.size(), 1);
     QCOMPARE(reports_.first(), u'\'' + input + QStringLiteral("' is not a valid floating point value."));
 }
 
 void MainWindowTest::overflowIsReportedAndEmptiesResult() {
     auto form = StartedForm();
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-    form->ListBox1->setCurrentRow(4);  // meter
-    form->ListBox2->setCurrentRow(0);  // nm: a billion times larger
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
+    form->fromList()->setCurrentRow(4);  // meter
+    form->toList()->setCurrentRow(0);  // nm: a billion times larger
     TypeInput(*form, QStringLiteral("1E4930"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QCOMPARE(reports_, QStringList{"Floating point overflow."});
-    QCOMPARE(form->Edit2->text(), QString());
+    QCOMPARE(form->result()->text(), QString());
     QCOMPARE(form->LastInput(), 1E4930L);
     // The window carries on.
     TypeInput(*form, QStringLiteral("1"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1E9"));
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), QStringLiteral("1E9"));
 }
 
 void MainWindowTest::pressureShowsItsEntriesWithAtmSelected() {
     auto form = StartedForm();
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
-    QCOMPARE(form->Label3->text(), QStringLiteral("압력"));
-    QCOMPARE(form->ListBox1->count(), 23);
-    QCOMPARE(ListTexts(form->ListBox2), CatalogueLabels(12));
-    for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+    QCOMPARE(form->heading()->text(), QStringLiteral("압력"));
+    QCOMPARE(form->fromList()->count(), 23);
+    QCOMPARE(ListTexts(form->toList()), CatalogueLabels(12));
+    for (UnitListBox* list : {form->fromList(), form->toList()}) {
         QCOMPARE(list->selectedItems().size(), 1);
         QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("atm"));
     }
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
 }
 
 void MainWindowTest::categoryButtonMovesFocusOnlyForLastFiveAndTemperature_data() {
@@ -340,9 +341,9 @@ void MainWindowTest::categoryButtonMovesFocusOnlyForLastFiveAndTemperature() {
         if (form->CategoryButton(id)->text() == caption) button = form->CategoryButton(id);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    QWidget* expected = focusToInput ? static_cast<QWidget*>(form->Edit1) : button;
+    QWidget* expected = focusToInput ? static_cast<QWidget*>(form->input()) : button;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
-    if (focusToInput) QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    if (focusToInput) QCOMPARE(form->input()->selectedText(), form->input()->text());
 }
 
 void MainWindowTest::enterPressesFocusedButton() {
@@ -350,13 +351,13 @@ void MainWindowTest::enterPressesFocusedButton() {
     QPushButton* length = form->CategoryButton(1);
     QTest::mouseClick(length, Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(length));
-    form->Edit1->setText(QStringLiteral("7"));  // the button keeps the focus
+    form->input()->setText(QStringLiteral("7"));  // the button keeps the focus
     QTest::keyClick(length, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+    QCOMPARE(form->result()->text(), QStringLiteral("7"));
     QTest::keyClick(form->CategoryButton(2), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form->CurrentCategory, 2);
-    QTest::keyClick(form->Button1, Qt::Key_Return);  // a disabled spare does nothing
-    QCOMPARE(form->CurrentCategory, 2);
+    QCOMPARE(form->currentCategory(), 2);
+    QTest::keyClick(Child<QPushButton>(*form, "Button1"), Qt::Key_Return);  // a disabled spare does nothing
+    QCOMPARE(form->currentCategory(), 2);
     QVERIFY(reports_.isEmpty());
 }
 
@@ -371,16 +372,16 @@ void MainWindowTest::emptyInputEmptiesResult() {
     QFETCH(int, category);
     auto form = StartedForm();
     QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-    form->Edit1->setFocus();
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
+    form->input()->setFocus();
     TypeInput(*form, QString());
-    ClickRow(form->ListBox2, 1);
-    QCOMPARE(form->Edit2->text(), QString());
+    ClickRow(form->toList(), 1);
+    QCOMPARE(form->result()->text(), QString());
     QVERIFY(reports_.isEmpty());
     // A category button with the empty input empties it too.
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
-    QCOMPARE(form->Edit2->text(), QString());
+    QCOMPARE(form->result()->text(), QString());
     QVERIFY(reports_.isEmpty());
 }
 
@@ -388,17 +389,17 @@ void MainWindowTest::everyCategoryFillsBothListsWithOneSelection() {
     auto form = StartedForm();
     for (int id = 1; id <= kCategoryCount; ++id) {
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
-        QCOMPARE(form->CurrentCategory, id);
-        QCOMPARE(form->Label3->text(), CatalogueCaption(id));
+        QCOMPARE(form->currentCategory(), id);
+        QCOMPARE(form->heading()->text(), CatalogueCaption(id));
         // The heading grows with a long caption instead of cutting it.
-        QVERIFY(form->Label3->width() >= form->Label3->sizeHint().width());
-        QVERIFY(form->Label3->geometry().right() < form->BitBtn1->x());
-        for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+        QVERIFY(form->heading()->width() >= form->heading()->sizeHint().width());
+        QVERIFY(form->heading()->geometry().right() < Child<QPushButton>(*form, "BitBtn1")->x());
+        for (UnitListBox* list : {form->fromList(), form->toList()}) {
             QCOMPARE(ListTexts(list), CatalogueLabels(id));
             QCOMPARE(list->selectedItems().size(), 1);
             QCOMPARE(list->SelectedPosition(), 0);
         }
-        QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(form->result()->text(), QStringLiteral("1"));
     }
     QVERIFY(reports_.isEmpty());
 }
@@ -409,19 +410,19 @@ void MainWindowTest::dialogClosingRestoresInputAndConvertsIt() {
     auto form = StartedForm();
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("BtnPressure")), Qt::LeftButton);
     const QStringList labels = CatalogueLabels(12);
-    ClickRow(form->ListBox1, static_cast<int>(labels.indexOf(QStringLiteral("psi"))));
-    ClickRow(form->ListBox2, static_cast<int>(labels.indexOf(QStringLiteral("mbar"))));
+    ClickRow(form->fromList(), static_cast<int>(labels.indexOf(QStringLiteral("psi"))));
+    ClickRow(form->toList(), static_cast<int>(labels.indexOf(QStringLiteral("mbar"))));
     TypeInput(*form, QStringLiteral("7"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("482.633"));
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), QStringLiteral("482.633"));
     QDialog dialog(form.get());
     QTimer::singleShot(0, &dialog, &QDialog::accept);
     QTimer::singleShot(10000, &dialog, &QDialog::reject);  // never leave it open
     QCOMPARE(form->RunModal(dialog), int(QDialog::Accepted));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QTRY_COMPARE(form->Edit1->selectedText(), QStringLiteral("1"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("68.94757"));
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QTRY_COMPARE(form->input()->selectedText(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), QStringLiteral("68.94757"));
     QCOMPARE(form->LastInput(), 1.0L);
     QVERIFY(reports_.isEmpty());
 }
@@ -436,18 +437,18 @@ void MainWindowTest::exitButtonAndMenuItemCloseWindow() {
     QFETCH(bool, menu);
     auto form = StartedForm();
     if (menu)
-        form->X1->trigger();
+        form->actions().exit->trigger();
     else
-        QTest::mouseClick(form->BtnExit, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*form, "BtnExit"), Qt::LeftButton);
     QVERIFY(!form->isVisible());
 }
 
 void MainWindowTest::windowHasFixedClientAreaAndCaption() {
     auto form = StartedForm();
     QCOMPARE(form->windowTitle(), QStringLiteral("Mervalo  - 시험용 판(1998년 4월 2일)"));
-    QCOMPARE(form->centralWidget(), form->ClientArea);
-    QCOMPARE(form->ClientArea->size(), QSize(592, 438));
-    QCOMPARE(form->ClientArea->y(), form->menuBar()->height());
+    QCOMPARE(form->centralWidget(), Child<QWidget>(*form, "ClientArea"));
+    QCOMPARE(Child<QWidget>(*form, "ClientArea")->size(), QSize(592, 438));
+    QCOMPARE(Child<QWidget>(*form, "ClientArea")->y(), form->menuBar()->height());
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->size(), QSize(592, 438 + form->menuBar()->height()));
     const Qt::WindowFlags flags = form->windowFlags();
@@ -456,9 +457,9 @@ void MainWindowTest::windowHasFixedClientAreaAndCaption() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!form->windowIcon().isNull());
     QCOMPARE(form->font().pixelSize(), 13);
-    QCOMPARE(form->Label3->font().pixelSize(), 29);
-    QVERIFY(form->Label3->font().bold());
-    QCOMPARE(form->Label4->font().pixelSize(), 27);
+    QCOMPARE(form->heading()->font().pixelSize(), 29);
+    QVERIFY(form->heading()->font().bold());
+    QCOMPARE(Child<QLabel>(*form, "Label4")->font().pixelSize(), 27);
 }
 
 void MainWindowTest::controlsSitInTheirParentWithTheirText_data() {
@@ -510,9 +511,9 @@ void MainWindowTest::layoutLinesUp() {
     auto form = StartedForm();
     const auto at = [&](const char* name) {  // geometry in client-area coordinates
         const auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
-        return w ? QRect(w->mapTo(form->ClientArea, QPoint(0, 0)), w->size()) : QRect();
+        return w ? QRect(w->mapTo(Child<QWidget>(*form, "ClientArea"), QPoint(0, 0)), w->size()) : QRect();
     };
-    const QRect client = form->ClientArea->rect();
+    const QRect client = Child<QWidget>(*form, "ClientArea")->rect();
     const QRect panel4 = at("Panel4"), category = at("PnlCategory"), panel3 = at("Panel3");
     const QRect bevel = at("Bevel3"), panel2 = at("Panel2"), panel1 = at("Panel1");
     const int margin = 8, gap = 7;
@@ -578,7 +579,7 @@ void MainWindowTest::layoutLinesUp() {
 void MainWindowTest::categoryButtonsFormGridWithTagsAndTabOrder() {
     auto form = StartedForm();
     const QList<QPushButton*> buttons =
-        form->PnlCategory->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+        Child<QFrame>(*form, "PnlCategory")->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(buttons.size(), 45);
     const auto expectedRect = [](int index) {
         return QRect(8 + 64 * (index % 3), 8 + 24 * (index / 3), 65, 25);
@@ -593,24 +594,24 @@ void MainWindowTest::categoryButtonsFormGridWithTagsAndTabOrder() {
         QCOMPARE(button->geometry(), expectedRect(category.id - 1));
         QVERIFY(button->isEnabled());
     }
-    for (QPushButton* spare : {form->Button1, form->Button2}) {
+    for (QPushButton* spare : {Child<QPushButton>(*form, "Button1"), Child<QPushButton>(*form, "Button2")}) {
         QCOMPARE(spare->text(), QStringLiteral("예    비"));
         QVERIFY(!spare->isEnabled());
     }
-    QCOMPARE(form->Button1->geometry(), expectedRect(43));
-    QCOMPARE(form->Button2->geometry(), expectedRect(44));
+    QCOMPARE(Child<QPushButton>(*form, "Button1")->geometry(), expectedRect(43));
+    QCOMPARE(Child<QPushButton>(*form, "Button2")->geometry(), expectedRect(44));
 
     // Tab order: the panels' controls in turn, then the buttons by tag.
-    QList<QWidget*> expected = {form->ListBox1, form->ListBox2, form->Edit1, form->Edit2,
-                                form->BtnExit, form->BitBtn1};
+    QList<QWidget*> expected = {form->fromList(), form->toList(), form->input(), form->result(),
+                                Child<QPushButton>(*form, "BtnExit"), Child<QPushButton>(*form, "BitBtn1")};
     for (int id = 1; id <= kCategoryCount; ++id) expected << form->CategoryButton(id);
-    expected << form->Button1 << form->Button2;
+    expected << Child<QPushButton>(*form, "Button1") << Child<QPushButton>(*form, "Button2");
     QList<QWidget*> chain;
-    QWidget* w = form->ListBox1;
+    QWidget* w = form->fromList();
     do {
         if (expected.contains(w)) chain << w;
         w = w->nextInFocusChain();
-    } while (w != form->ListBox1 && chain.size() <= expected.size());
+    } while (w != form->fromList() && chain.size() <= expected.size());
     QCOMPARE(chain, expected);
 }
 
@@ -623,16 +624,16 @@ void MainWindowTest::menuHasItemsInOrder() {
     };
     QCOMPARE(names(form->menuBar()->actions()),
              (QStringList{"F1=파일(&F)", "N1=유틸리티", "H1=도움말(&H)"}));
-    QCOMPARE(names(form->F1->actions()), (QStringList{"X1=종료(&X)"}));
-    QCOMPARE(names(form->N1->actions()),
+    QCOMPARE(names(form->menus().file->actions()), (QStringList{"X1=종료(&X)"}));
+    QCOMPARE(names(form->menus().utilities->actions()),
              (QStringList{"N2=계산기", "MenuViewConstTable=상수 테이블",
                           "MenuMagnitude=접두어 크기", "=", "MenuSwapUnits=단위 맞바꾸기",
                           "MenuCopyResult=결과 복사", "MenuFindUnit=단위 찾기",
                           "MenuAllUnits=모든 단위로 보기", "MenuExactValues=정의값으로 계산"}));
-    QVERIFY(form->N1->actions().at(3)->isSeparator());
-    QCOMPARE(names(form->H1->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
-    QVERIFY(form->N4->isSeparator());
-    QCOMPARE(form->findChild<QMenu*>(QStringLiteral("H1")), form->H1);
+    QVERIFY(form->menus().utilities->actions().at(3)->isSeparator());
+    QCOMPARE(names(form->menus().help->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
+    QVERIFY(form->actions().aboutSeparator->isSeparator());
+    QCOMPARE(form->findChild<QMenu*>(QStringLiteral("H1")), form->menus().help);
     QCOMPARE(form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
     // What the utility and help items open is tested in dialogs_menu_test.
 }
@@ -645,17 +646,17 @@ void MainWindowTest::resultDragCarriesText() {
 
 void MainWindowTest::pressOnResultStartsDragWithoutTakingFocus() {
     auto form = StartedForm();
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QSignalSpy drags(form->Edit2, &ResultEdit::DragStarting);
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QSignalSpy drags(form->result(), &ResultEdit::DragStarting);
     // The offscreen platform ends a drag at once, so this does not block.
-    QTest::mousePress(form->Edit2, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(form->Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(form->result(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(form->result(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(drags.size(), 1);
     QCOMPARE(drags.first().first().toString(), QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->input()));
+    QCOMPARE(form->result()->text(), QStringLiteral("1"));
     // The keyboard still reaches the result.
-    QVERIFY(form->Edit2->focusPolicy() & Qt::TabFocus);
+    QVERIFY(form->result()->focusPolicy() & Qt::TabFocus);
 }
 
 void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn_data() {
@@ -674,33 +675,33 @@ void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn_data() {
 void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn() {
     QFETCH(QString, how);
     auto form = StartedForm();
-    form->ListBox1->setCurrentRow(4);
-    form->ListBox2->setCurrentRow(6);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    const QString result = form->Edit2->text();
+    form->fromList()->setCurrentRow(4);
+    form->toList()->setCurrentRow(6);
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    const QString result = form->result()->text();
     QCOMPARE(result, QStringLiteral("39.37008"));
-    QTest::keyClick(form->Edit1, Qt::Key_Tab);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit2));
-    QVERIFY(form->Edit2->isReadOnly());
+    QTest::keyClick(form->input(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->result()));
+    QVERIFY(form->result()->isReadOnly());
 
-    QTest::keyClick(form->Edit2, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(form->Edit2->selectedText(), result);
+    QTest::keyClick(form->result(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(form->result()->selectedText(), result);
     if (how == u"typed") {
-        QTest::keyClicks(form->Edit2, QStringLiteral("99999"));
+        QTest::keyClicks(form->result(), QStringLiteral("99999"));
     } else if (how == u"composed") {
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("일"));
-        QApplication::sendEvent(form->Edit2, &commit);
+        QApplication::sendEvent(form->result(), &commit);
     } else if (how == u"pasted") {
         QGuiApplication::clipboard()->setText(QStringLiteral("99999"));
-        QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form->result(), Qt::Key_V, Qt::ControlModifier);
     } else if (how == u"erased") {
-        QTest::keyClick(form->Edit2, Qt::Key_Backspace);
-        QTest::keyClick(form->Edit2, Qt::Key_Delete);
+        QTest::keyClick(form->result(), Qt::Key_Backspace);
+        QTest::keyClick(form->result(), Qt::Key_Delete);
     } else if (how == u"cut") {
-        QTest::keyClick(form->Edit2, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(form->result(), Qt::Key_X, Qt::ControlModifier);
     } else if (how == u"accessible") {
-        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->Edit2);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->result());
         QVERIFY(field->state().readOnly);
         field->setText(QAccessible::Value, QStringLiteral("99999"));
         if (QAccessibleEditableTextInterface* text = field->editableTextInterface()) {
@@ -708,14 +709,14 @@ void MainWindowTest::resultFieldTakesNoTextButGivesItsOwn() {
             text->deleteText(0, 2);
         }
     } else {
-        QTest::keyClick(form->Edit2, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form->result(), Qt::Key_Z, Qt::ControlModifier);
     }
-    QCOMPARE(form->Edit2->text(), result);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->result()->text(), result);
+    QCOMPARE(form->input()->text(), QStringLiteral("1"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    form->Edit2->selectAll();
-    QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier);
+    form->result()->selectAll();
+    QTest::keyClick(form->result(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), result);
     QVERIFY(reports_.isEmpty());
 }
@@ -728,26 +729,26 @@ void MainWindowTest::noControlAcceptsDrops() {
 
 void MainWindowTest::koreanInputPresetOnListsAndFields() {
     auto form = StartedForm();
-    for (QWidget* w : {static_cast<QWidget*>(form->ListBox1), static_cast<QWidget*>(form->ListBox2),
-                       static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Edit2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(form->fromList()), static_cast<QWidget*>(form->toList()),
+                       static_cast<QWidget*>(form->input()), static_cast<QWidget*>(form->result())}) {
         // The read-only result field takes no text, composed or not.
-        QCOMPARE(w->testAttribute(Qt::WA_InputMethodEnabled), w != form->Edit2);
+        QCOMPARE(w->testAttribute(Qt::WA_InputMethodEnabled), w != form->result());
         QCOMPARE(w->locale().language(), QLocale::Korean);
     }
 }
 
 void MainWindowTest::listFontCoversEveryLabel() {
     auto form = StartedForm();
-    const QFontMetrics metrics = form->ListBox1->fontMetrics();
+    const QFontMetrics metrics = form->fromList()->fontMetrics();
     for (int id = 1; id <= kCategoryCount; ++id)
         for (const QString& label : CatalogueLabels(id))
             for (char32_t ch : label.toUcs4())
                 QVERIFY2(metrics.inFontUcs4(ch), qPrintable(label));
     // Rows hold a whole line of the font and stay near the 13 pixels laid out.
-    QCOMPARE(form->ListBox1->RowHeight(), std::max(13, metrics.height()));
-    QCOMPARE(form->ListBox1->visualItemRect(form->ListBox1->item(1)).height(),
-             form->ListBox1->RowHeight());
-    QVERIFY(form->ListBox1->RowHeight() <= 15);
+    QCOMPARE(form->fromList()->RowHeight(), std::max(13, metrics.height()));
+    QCOMPARE(form->fromList()->visualItemRect(form->fromList()->item(1)).height(),
+             form->fromList()->RowHeight());
+    QVERIFY(form->fromList()->RowHeight() <= 15);
 }
 
 void MainWindowTest::hoveringUsTonShowsItsDefinition() {
@@ -755,7 +756,7 @@ void MainWindowTest::hoveringUsTonShowsItsDefinition() {
     QTest::mouseClick(form->CategoryButton(7), Qt::LeftButton);
     const QString expected = QStringLiteral(
         "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %) · 2000 lb(short ton)");
-    for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+    for (UnitListBox* list : {form->fromList(), form->toList()}) {
         QListWidgetItem* row = list->item(7);
         QCOMPARE(row->text(), QStringLiteral("US ton"));
         list->scrollToItem(row);
@@ -772,7 +773,7 @@ void MainWindowTest::everyRowOfBothListsHasADefinitionTooltip() {
     auto form = StartedForm();
     for (int id = 1; id <= kCategoryCount; ++id) {
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
-        for (UnitListBox* list : {form->ListBox1, form->ListBox2}) {
+        for (UnitListBox* list : {form->fromList(), form->toList()}) {
             for (int pos = 0; pos < list->count(); ++pos) {
                 const QString tip = list->item(pos)->data(Qt::ToolTipRole).toString();
                 const QString label = list->item(pos)->text();

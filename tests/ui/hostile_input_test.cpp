@@ -59,9 +59,9 @@ void ClickRow(UnitListBox* list, int row) {
 }
 
 void ClearInput(MainWindow& form) {
-    form.Edit1->setFocus();
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    form.input()->setFocus();
+    form.input()->selectAll();
+    QTest::keyClick(form.input(), Qt::Key_Delete);
 }
 
 void Enter(MainWindow& form, Entry entry, const QString& text) {
@@ -71,25 +71,25 @@ void Enter(MainWindow& form, Entry entry, const QString& text) {
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(form.Edit1, &press);
-            QApplication::sendEvent(form.Edit1, &release);
+            QApplication::sendEvent(form.input(), &press);
+            QApplication::sendEvent(form.input(), &release);
         }
         break;
     case Entry::Composed: {
         QInputMethodEvent commit;
         commit.setCommitString(text);
-        QApplication::sendEvent(form.Edit1, &commit);
+        QApplication::sendEvent(form.input(), &commit);
         break;
     }
     case Entry::Pasted:
         QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form.input(), Qt::Key_V, Qt::ControlModifier);
         break;
     case Entry::PastedBytes: {
         auto* data = new QMimeData;
         data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toLatin1());
         QGuiApplication::clipboard()->setMimeData(data);
-        QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form.input(), Qt::Key_V, Qt::ControlModifier);
         break;
     }
     }
@@ -264,28 +264,28 @@ void HostileInputTest::eachInputGivesItsResultOrMessage() {
 
     auto form = StartedForm();
     if (category != 1) QTest::mouseClick(form->CategoryButton(category), Qt::LeftButton);
-    ClickRow(form->ListBox1, from);
-    ClickRow(form->ListBox2, to);
+    ClickRow(form->fromList(), from);
+    ClickRow(form->toList(), to);
     Enter(*form, Entry::Typed, QStringLiteral("1"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    const QString before = form->Edit2->text();
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    const QString before = form->result()->text();
     QVERIFY(!before.isEmpty());
     QCOMPARE(reports_, QStringList());
 
     Enter(*form, entry, input);
-    QCOMPARE(form->Edit1->text(), field);
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QCOMPARE(form->input()->text(), field);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QCOMPARE(reports_, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(form->Edit2->text(), result);
+    QCOMPARE(form->result()->text(), result);
 
     // Still usable: the same units convert 1 as before, with no further report.
     reports_.clear();
     Enter(*form, Entry::Typed, QStringLiteral("1"));
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    QCOMPARE(form->Edit2->text(), before);
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QCOMPARE(form->result()->text(), before);
     QCOMPARE(reports_, QStringList());
-    QCOMPARE(form->ListBox1->SelectedPosition(), from);
-    QCOMPARE(form->ListBox2->SelectedPosition(), to);
+    QCOMPARE(form->fromList()->SelectedPosition(), from);
+    QCOMPARE(form->toList()->SelectedPosition(), to);
 }
 
 void HostileInputTest::messageBoxShowsEchoedInputLiterally_data() {
@@ -318,7 +318,7 @@ void HostileInputTest::messageBoxShowsEchoedInputLiterally() {
         format = label ? int(label->textFormat()) : int(box->textFormat());
         box->accept();
     });
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QVERIFY(found);
     QCOMPARE(shownText, NotANumber(input));
     QCOMPARE(format, int(Qt::PlainText));
@@ -350,7 +350,7 @@ void HostileInputTest::typedMarkupIsRenderedNowhere() {
 
     SetErrorReporter({});  // the real box
     auto form = StartedForm();
-    form->MenuAllUnits->trigger();
+    form->actions().allUnits->trigger();
     AllUnitsWindow* all = form->allUnitsWindow();
     QVERIFY(all);
     QVERIFY(QTest::qWaitForWindowExposed(all));
@@ -367,7 +367,7 @@ void HostileInputTest::typedMarkupIsRenderedNowhere() {
         inBox = RenderedMarkup(box, markup);
         box->accept();
     });
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    QTest::keyClick(form->input(), Qt::Key_Return);
     QVERIFY(boxSeen);
     QVERIFY2(inBox.isEmpty(), qPrintable(inBox.join(u'\n')));
 
@@ -375,7 +375,7 @@ void HostileInputTest::typedMarkupIsRenderedNowhere() {
     QCOMPARE(all->AllUnitsHeading->text(), QStringLiteral("길이: ") + markup + QStringLiteral(" nm"));
     QCOMPARE(all->AllUnitsGrid->item(0, 1)->text(), NotANumber(markup));
 
-    UnitFinder* finder = (form->MenuFindUnit->trigger(), form->unitFinder());
+    UnitFinder* finder = (form->actions().findUnit->trigger(), form->unitFinder());
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowExposed(finder));
     finder->FindText->setText(markup);

@@ -13,6 +13,7 @@
 #include "Help.h"
 #include "Legibility.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
 #include "ReferenceTables.h"
 #include "UnitFinder.h"
 
@@ -155,18 +156,18 @@ void LegibilityTest::mainWindowTextsAreReadable() {
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.Edit1->text(), QStringLiteral("1"));
-    form.ListBox1->setCurrentRow(4);  // meter
-    form.ListBox2->setCurrentRow(6);  // inch
+    QTRY_COMPARE(form.input()->text(), QStringLiteral("1"));
+    form.fromList()->setCurrentRow(4);  // meter
+    form.toList()->setCurrentRow(6);  // inch
     form.convertFromLists();
-    QCOMPARE(form.Edit2->text(), QStringLiteral("39.37008"));
+    QCOMPARE(form.result()->text(), QStringLiteral("39.37008"));
     SwitchPalette();
 
     QList<Area> areas = LabelsAndButtons(&form);
     QCOMPARE(areas.size(), 4 + 45 + 2);  // Label1..4, the grid, exit and calculator
-    areas << Area{QStringLiteral("Edit1"), AreaIn(&form, form.Edit1)}
-          << Area{QStringLiteral("Edit2"), AreaIn(&form, form.Edit2)};
-    areas << VisibleRows(&form, form.ListBox1) << VisibleRows(&form, form.ListBox2);
+    areas << Area{QStringLiteral("Edit1"), AreaIn(&form, form.input())}
+          << Area{QStringLiteral("Edit2"), AreaIn(&form, form.result())};
+    areas << VisibleRows(&form, form.fromList()) << VisibleRows(&form, form.toList());
     QMenuBar* bar = form.menuBar();
     for (QAction* action : bar->actions())
         areas << Area{action->objectName(),
@@ -184,9 +185,9 @@ void LegibilityTest::paintedGlyphsStayVisible() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     SwitchPalette();
     const QImage with = Render(&form);
-    for (QPushButton* button : {form.BtnExit, form.BitBtn1}) button->setIcon(QIcon());
+    for (QPushButton* button : {Child<QPushButton>(form, "BtnExit"), Child<QPushButton>(form, "BitBtn1")}) button->setIcon(QIcon());
     const QImage without = Render(&form);
-    for (QPushButton* button : {form.BtnExit, form.BitBtn1}) {
+    for (QPushButton* button : {Child<QPushButton>(form, "BtnExit"), Child<QPushButton>(form, "BitBtn1")}) {
         const double ratio = TextContrast(with, without, AreaIn(&form, button));
         QVERIFY2(ratio >= kVisible, qPrintable(QStringLiteral("%1's glyph %2:1")
                                                    .arg(button->objectName())
@@ -233,17 +234,17 @@ void LegibilityTest::finderAndAllUnitsTextsAreReadable() {
     MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.ListBox1->setCurrentRow(4);  // meter
+    form.fromList()->setCurrentRow(4);  // meter
     form.convertFromLists();
 
-    form.MenuFindUnit->trigger();
+    form.actions().findUnit->trigger();
     UnitFinder* finder = form.unitFinder();
     QVERIFY(finder);
     QVERIFY(QTest::qWaitForWindowExposed(finder));
     finder->FindText->setText(QStringLiteral("inch"));  // the first row is highlighted
     QVERIFY(finder->FindList->count() > 1);
 
-    form.MenuAllUnits->trigger();
+    form.actions().allUnits->trigger();
     AllUnitsWindow* all = form.allUnitsWindow();
     QVERIFY(all);
     QVERIFY(QTest::qWaitForWindowExposed(all));
@@ -378,7 +379,7 @@ void LegibilityTest::lightPaletteKeepsBlackTexts() {
     AboutBox box;
     QCOMPARE(box.palette().color(QPalette::WindowText), QColor(Qt::black));
     const QImage image = Render(&form);
-    const QRect heading = AreaIn(&form, form.Label4);
+    const QRect heading = AreaIn(&form, Child<QLabel>(form, "Label4"));
     bool black = false;
     for (int y = heading.top(); y <= heading.bottom() && !black; ++y)
         for (int x = heading.left(); x <= heading.right() && !black; ++x)

@@ -98,14 +98,14 @@ void ScalingTest::mainWindowTextsFit() {
     // Every category's heading, too.
     for (int id = 1; id <= kCategoryCount; ++id) {
         QTest::mouseClick(form.CategoryButton(id), Qt::LeftButton);
-        QCOMPARE(form.CurrentCategory, id);
-        const QRectF room = form.Label3->contentsRect();
+        QCOMPARE(form.currentCategory(), id);
+        const QRectF room = form.heading()->contentsRect();
         const QString failure = Clipped(
-            form.Label3,
-            InkRect(QFontMetricsF(form.Label3->font()), form.Label3->text(), room,
-                    form.Label3->alignment()),
+            form.heading(),
+            InkRect(QFontMetricsF(form.heading()->font()), form.heading()->text(), room,
+                    form.heading()->alignment()),
             room);
-        if (!failure.isEmpty()) clipped << failure + u' ' + form.Label3->text();
+        if (!failure.isEmpty()) clipped << failure + u' ' + form.heading()->text();
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
 }

@@ -25,6 +25,7 @@
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
+#include "StartedForm.h"
 #include "NumberText.h"
 #include "UnitFinder.h"
 
@@ -253,15 +254,15 @@ void SoakTest::RunWithModalCloser(const std::function<void()>& open) {
 
 QString SoakTest::Step() {
     MainWindow& f = *form_;
-    resultBefore_ = f.Edit2->text();
-    inputBefore_ = f.Edit1->text();
+    resultBefore_ = f.result()->text();
+    inputBefore_ = f.input()->text();
     input_ = Input::Any;
     conversionStep_ = false;
     expectSource_ = expectTarget_ = std::nullopt;
     stepProblem_.clear();
     const int closedBefore = dialogsClosed_;
-    ConversionState scratch = f.State;
-    const int id = f.CurrentCategory;
+    ConversionState scratch = f.state();
+    const int id = f.currentCategory();
     const int roll = Pick(124);
     if (roll >= 112) return ResultFieldStep(roll - 112);
     if (roll >= 100) return ActionStep(roll - 100);
@@ -270,64 +271,64 @@ QString SoakTest::Step() {
         const int target = 1 + Pick(kCategoryCount);
         QTest::mouseClick(f.CategoryButton(target), Qt::LeftButton);
         conversionStep_ = true;
-        const QString input = f.Edit1->text();
+        const QString input = f.input()->text();
         // Temperature with an empty field empties the result without converting.
         expected_ = Convert(target, {}, {}, input, sep_, scratch);
         return QStringLiteral("category %1").arg(target);
     }
     if (roll < 35) {  // a click in one of the lists
-        UnitListBox* list = Pick(2) ? f.ListBox1 : f.ListBox2;
+        UnitListBox* list = Pick(2) ? f.fromList() : f.toList();
         const int row = Pick(list->count());
         ClickRow(list, row);
         conversionStep_ = true;
-        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
-                            f.Edit1->text(), sep_, scratch);
+        expected_ = Convert(id, f.fromList()->SelectedUnit(), f.toList()->SelectedUnit(),
+                            f.input()->text(), sep_, scratch);
         return QStringLiteral("click %1 row %2").arg(list->objectName()).arg(row);
     }
     if (roll < 40) {  // arrow keys in a list
-        UnitListBox* list = Pick(2) ? f.ListBox1 : f.ListBox2;
+        UnitListBox* list = Pick(2) ? f.fromList() : f.toList();
         const int before = list->SelectedPosition();
         list->setFocus();
         QTest::keyClick(list, Pick(2) ? Qt::Key_Down : Qt::Key_Up);
         // Only a move of the selection converts (not Up on the first row).
         conversionStep_ = list->SelectedPosition() != before;
-        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
-                            f.Edit1->text(), sep_, scratch);
+        expected_ = Convert(id, f.fromList()->SelectedUnit(), f.toList()->SelectedUnit(),
+                            f.input()->text(), sep_, scratch);
         return QStringLiteral("arrow in %1").arg(list->objectName());
     }
     if (roll < 60) {  // typing, replacing or appending
-        f.Edit1->setFocus();
-        if (Pick(3)) f.Edit1->selectAll();
+        f.input()->setFocus();
+        if (Pick(3)) f.input()->selectAll();
         const QString text = RandomText();
-        TypeText(f.Edit1, text);
+        TypeText(f.input(), text);
         typedSince_ = true;
         return QStringLiteral("type [%1]").arg(text);
     }
     if (roll < 65) {  // editing keys
-        f.Edit1->setFocus();
+        f.input()->setFocus();
         const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End};
-        QTest::keyClick(f.Edit1, keys[Pick(4)]);
+        QTest::keyClick(f.input(), keys[Pick(4)]);
         typedSince_ = true;
         return QStringLiteral("edit key");
     }
     if (roll < 85) {  // Enter
-        f.Edit1->setFocus();
-        QTest::keyClick(f.Edit1, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
+        f.input()->setFocus();
+        QTest::keyClick(f.input(), Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
         conversionStep_ = true;
-        expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
-                            f.Edit1->text(), sep_, scratch);
-        return QStringLiteral("enter [%1]").arg(f.Edit1->text());
+        expected_ = Convert(id, f.fromList()->SelectedUnit(), f.toList()->SelectedUnit(),
+                            f.input()->text(), sep_, scratch);
+        return QStringLiteral("enter [%1]").arg(f.input()->text());
     }
     if (roll < 96) {
         QString name;
         if (roll < 89) {
-            RunWithModalCloser([&f] { f.MenuViewConstTable->trigger(); });
+            RunWithModalCloser([&f] { f.actions().constantsTable->trigger(); });
             name = QStringLiteral("constants table");
         } else if (roll < 93) {
-            RunWithModalCloser([&f] { f.MenuMagnitude->trigger(); });
+            RunWithModalCloser([&f] { f.actions().prefixTable->trigger(); });
             name = QStringLiteral("prefix table");
         } else {
-            RunWithModalCloser([&f] { f.N5->trigger(); });
+            RunWithModalCloser([&f] { f.actions().about->trigger(); });
             name = QStringLiteral("about box");
         }
         // Closing one of the window's own dialogs runs resetInputOnActivate, which puts "1"
@@ -335,21 +336,21 @@ QString SoakTest::Step() {
         if (dialogsClosed_ > closedBefore) {
             input_ = Input::ResetToOne;
             conversionStep_ = true;
-            expected_ = Convert(id, f.ListBox1->SelectedUnit(), f.ListBox2->SelectedUnit(),
+            expected_ = Convert(id, f.fromList()->SelectedUnit(), f.toList()->SelectedUnit(),
                                 QStringLiteral("1"), sep_, scratch);
         }
         return name;
     }
     if (roll < 99) {
         if (Pick(2))
-            RunWithModalCloser([&f] { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); });
+            RunWithModalCloser([&f] { QTest::mouseClick(Child<QPushButton>(f, "BitBtn1"), Qt::LeftButton); });
         else
-            RunWithModalCloser([&f] { f.N2->trigger(); });
+            RunWithModalCloser([&f] { f.actions().calculator->trigger(); });
         input_ = Input::Unchanged;  // the warning changes nothing else
         return QStringLiteral("calculator");
     }
     // The help viewer opens beside the window; close it and come back.
-    f.N3->trigger();
+    f.actions().helpContents->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &f && w->isVisible()) w->close();
     f.activateWindow();
@@ -358,26 +359,26 @@ QString SoakTest::Step() {
 
 QString SoakTest::ActionStep(int roll) {
     MainWindow& f = *form_;
-    ConversionState scratch = f.State;
-    const int id = f.CurrentCategory;
-    const UnitRef source = f.ListBox1->SelectedUnit();
-    const UnitRef target = f.ListBox2->SelectedUnit();
+    ConversionState scratch = f.state();
+    const int id = f.currentCategory();
+    const UnitRef source = f.fromList()->SelectedUnit();
+    const UnitRef target = f.toList()->SelectedUnit();
     ++actions_;
     if (roll < 3) {  // swap: the same path as a list click, the input untouched
-        f.MenuSwapUnits->trigger();
+        f.actions().swapUnits->trigger();
         conversionStep_ = true;
         input_ = Input::Unchanged;
         expectSource_ = target;
         expectTarget_ = source;
-        expected_ = Convert(id, target, source, f.Edit1->text(), sep_, scratch);
+        expected_ = Convert(id, target, source, f.input()->text(), sep_, scratch);
         return QStringLiteral("swap");
     }
     if (roll < 5) {  // copy the result; an empty one leaves the clipboard alone
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("soak sentinel"));
-        f.MenuCopyResult->trigger();
+        f.actions().copyResult->trigger();
         const QString want =
-            f.Edit2->text().isEmpty() ? QStringLiteral("soak sentinel") : f.Edit2->text();
+            f.result()->text().isEmpty() ? QStringLiteral("soak sentinel") : f.result()->text();
         if (clipboard->text() != want) stepProblem_ = QStringLiteral("clipboard ") + clipboard->text();
         input_ = Input::Unchanged;
         return QStringLiteral("copy result");
@@ -390,7 +391,7 @@ QString SoakTest::ActionStep(int roll) {
             QStringLiteral("Ci"),   QStringLiteral("rt("), QStringLiteral("ton"),
         };
         const QString query = kQueries[Pick(static_cast<int>(std::size(kQueries)))];
-        f.MenuFindUnit->trigger();
+        f.actions().findUnit->trigger();
         UnitFinder* finder = f.unitFinder();
         for (QChar c : query) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -431,7 +432,7 @@ QString SoakTest::ActionStep(int roll) {
         expectSource_ = asTarget ? (newId == id ? source : UnitRef{}) : hit.unit();
         expectTarget_ = asTarget ? hit.unit() : (newId == id ? target : UnitRef{});
         conversionStep_ = true;
-        expected_ = Convert(newId, *expectSource_, *expectTarget_, f.Edit1->text(), sep_, scratch);
+        expected_ = Convert(newId, *expectSource_, *expectTarget_, f.input()->text(), sep_, scratch);
         return QStringLiteral("finder [%1] row %2 way %3").arg(query).arg(row).arg(way);
     }
     // The all-units window: open it (again), or close it.
@@ -442,7 +443,7 @@ QString SoakTest::ActionStep(int roll) {
         return QStringLiteral("all units closed");
     }
     const bool wasOpen = all && all->isVisible();
-    f.MenuAllUnits->trigger();
+    f.actions().allUnits->trigger();
     all = f.allUnitsWindow();
     if (!wasOpen) {
         // A place and size of the user's, kept from now on while it is open.
@@ -458,22 +459,22 @@ QString SoakTest::ResultFieldStep(int roll) {
     ++resultFieldEvents_;
     input_ = Input::Unchanged;  // and, being no conversion, the result too
     // The keyboard reaches the field through Tab from the input.
-    f.Edit1->setFocus();
-    QTest::keyClick(f.Edit1, Qt::Key_Tab);
-    f.Edit2->setFocus();
-    if (!f.Edit2->isReadOnly()) stepProblem_ = QStringLiteral("result field editable");
-    if (Pick(2)) f.Edit2->selectAll();
-    const QString result = f.Edit2->text();
+    f.input()->setFocus();
+    QTest::keyClick(f.input(), Qt::Key_Tab);
+    f.result()->setFocus();
+    if (!f.result()->isReadOnly()) stepProblem_ = QStringLiteral("result field editable");
+    if (Pick(2)) f.result()->selectAll();
+    const QString result = f.result()->text();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (roll < 6) {  // typing, pasting, erasing, cutting, undoing
         const QString text = RandomText();
         switch (roll) {
         case 0:
         case 1:
-        case 2: TypeText(f.Edit2, text); break;
-        case 3: QTest::keyClick(f.Edit2, Pick(2) ? Qt::Key_Backspace : Qt::Key_Delete); break;
-        case 4: QTest::keyClick(f.Edit2, Qt::Key_X, Qt::ControlModifier); break;
-        default: QTest::keyClick(f.Edit2, Qt::Key_Z, Qt::ControlModifier); break;
+        case 2: TypeText(f.result(), text); break;
+        case 3: QTest::keyClick(f.result(), Pick(2) ? Qt::Key_Backspace : Qt::Key_Delete); break;
+        case 4: QTest::keyClick(f.result(), Qt::Key_X, Qt::ControlModifier); break;
+        default: QTest::keyClick(f.result(), Qt::Key_Z, Qt::ControlModifier); break;
         }
         return QStringLiteral("into result [%1] way %2").arg(text).arg(roll);
     }
@@ -481,22 +482,22 @@ QString SoakTest::ResultFieldStep(int roll) {
     QString event;
     QString want = result.isEmpty() ? QStringLiteral("soak sentinel") : result;
     if (roll < 9) {  // the keyboard's copy of the whole field
-        f.Edit2->selectAll();
-        QTest::keyClick(f.Edit2, roll == 8 ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
+        f.result()->selectAll();
+        QTest::keyClick(f.result(), roll == 8 ? Qt::Key_Insert : Qt::Key_C, Qt::ControlModifier);
         event = QStringLiteral("copy from the result field");
     } else if (roll < 11) {  // the menu's key, from the result field or the input
-        QWidget* from = roll == 9 ? static_cast<QWidget*>(f.Edit2) : f.Edit1;
+        QWidget* from = roll == 9 ? static_cast<QWidget*>(f.result()) : f.input();
         if (f.isActiveWindow())
             QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         else
-            f.MenuCopyResult->trigger();  // a shortcut only reaches the active window
+            f.actions().copyResult->trigger();  // a shortcut only reaches the active window
         event = QStringLiteral("Ctrl+Shift+C in %1").arg(from->objectName());
     } else {  // a drag of the field carries its text
         QString dragged = QStringLiteral("no drag");
         const QMetaObject::Connection spy = QObject::connect(
-            f.Edit2, &ResultEdit::DragStarting, [&dragged](const QString& text) { dragged = text; });
-        QTest::mousePress(f.Edit2, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(f.Edit2, Qt::LeftButton, {}, QPoint(10, 10));
+            f.result(), &ResultEdit::DragStarting, [&dragged](const QString& text) { dragged = text; });
+        QTest::mousePress(f.result(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(f.result(), Qt::LeftButton, {}, QPoint(10, 10));
         QObject::disconnect(spy);
         if (dragged != result) stepProblem_ = QStringLiteral("dragged [%1]").arg(dragged);
         want = QStringLiteral("soak sentinel");
@@ -508,11 +509,11 @@ QString SoakTest::ResultFieldStep(int roll) {
 
 void SoakTest::CheckInvariants(const QString& event) {
     MainWindow& f = *form_;
-    const int id = f.CurrentCategory;
+    const int id = f.currentCategory();
     QVERIFY2(id >= 1 && id <= kCategoryCount, qPrintable(event));
     QStringList labels;
     for (std::string_view label : Labels(id)) labels << FromUtf8(label);
-    for (UnitListBox* list : {f.ListBox1, f.ListBox2}) {
+    for (UnitListBox* list : {f.fromList(), f.toList()}) {
         // The table's labels in order, and at most one multiple just after its row.
         QStringList shown;
         int multiples = 0;
@@ -532,19 +533,19 @@ void SoakTest::CheckInvariants(const QString& event) {
         QVERIFY2(list->SelectedPosition() == list->row(list->selectedItems().first()),
                  qPrintable(event));
     }
-    QVERIFY2(f.Label3->text() == FromUtf8(Caption(id)), qPrintable(event));
+    QVERIFY2(f.heading()->text() == FromUtf8(Caption(id)), qPrintable(event));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(event));
 
     QVERIFY2(stepProblem_.isEmpty(), qPrintable(event + u' ' + stepProblem_));
-    if (expectSource_) QVERIFY2(f.ListBox1->SelectedUnit() == *expectSource_, qPrintable(event));
-    if (expectTarget_) QVERIFY2(f.ListBox2->SelectedUnit() == *expectTarget_, qPrintable(event));
+    if (expectSource_) QVERIFY2(f.fromList()->SelectedUnit() == *expectSource_, qPrintable(event));
+    if (expectTarget_) QVERIFY2(f.toList()->SelectedUnit() == *expectTarget_, qPrintable(event));
     if (UnitFinder* finder = f.unitFinder()) QVERIFY2(!finder->isVisible(), qPrintable(event));
 
     if (input_ == Input::ResetToOne)
-        QVERIFY2(f.Edit1->text() == QStringLiteral("1"), qPrintable(event));
-    if (input_ == Input::Unchanged) QVERIFY2(f.Edit1->text() == inputBefore_, qPrintable(event));
+        QVERIFY2(f.input()->text() == QStringLiteral("1"), qPrintable(event));
+    if (input_ == Input::Unchanged) QVERIFY2(f.input()->text() == inputBefore_, qPrintable(event));
 
-    const QString result = f.Edit2->text();
+    const QString result = f.result()->text();
     const QString detail = event + QStringLiteral(" -> [") + result + QStringLiteral("] reports ") +
                            reports_.join(u'|');
     if (conversionStep_) {
@@ -565,21 +566,21 @@ void SoakTest::CheckInvariants(const QString& event) {
              qPrintable(detail));
 
     if (conversionStep_) {
-        convertedInput_ = f.Edit1->text();
+        convertedInput_ = f.input()->text();
         conversionFailed_ = expected_.failed;
-        resultInput_ = f.Edit1->text();
+        resultInput_ = f.input()->text();
         typedSince_ = false;
     }
     // The screen never shows a result beside an input or units it was not computed
     // from: only typing can have changed the input since.
-    QVERIFY2(f.Edit1->text() == resultInput_ || typedSince_,
+    QVERIFY2(f.input()->text() == resultInput_ || typedSince_,
              qPrintable(detail + QStringLiteral(" input changed from [") + resultInput_ +
                         QStringLiteral("] without typing")));
     if (!result.isEmpty()) {
         ++nonEmptyResults_;
         ConversionState scratch;
-        const Expected shown = Convert(id, f.ListBox1->SelectedUnit(),
-                                       f.ListBox2->SelectedUnit(), resultInput_, sep_, scratch);
+        const Expected shown = Convert(id, f.fromList()->SelectedUnit(),
+                                       f.toList()->SelectedUnit(), resultInput_, sep_, scratch);
         QVERIFY2(!shown.failed && result == shown.text,
                  qPrintable(detail + QStringLiteral(" is not the conversion of [") + resultInput_ +
                             QStringLiteral("]: ") + shown.text));
@@ -595,7 +596,7 @@ void SoakTest::CheckInvariants(const QString& event) {
     QVERIFY2(all->geometry() == allUnitsPlace_,
              qPrintable(detail + QStringLiteral(" all-units window at ") + rect(all->geometry()) +
                         QStringLiteral(", placed at ") + rect(allUnitsPlace_)));
-    const UnitRef source = f.ListBox1->SelectedUnit();
+    const UnitRef source = f.fromList()->SelectedUnit();
     for (int row = 0; row < grid->rowCount(); ++row) {
         ConversionState scratch;
         const Expected want = Convert(id, source, UnitRef{row, 0}, convertedInput_, sep_, scratch);
@@ -605,8 +606,8 @@ void SoakTest::CheckInvariants(const QString& event) {
                                          .arg(row).arg(grid->item(row, 1)->text(), want.text)));
     }
     // A multiple has no row of its own in the grid.
-    if (!conversionFailed_ && f.ListBox2->SelectedUnit().exponent == 0)
-        QVERIFY2(grid->item(f.ListBox2->SelectedUnit().position, 1)->text() == result,
+    if (!conversionFailed_ && f.toList()->SelectedUnit().exponent == 0)
+        QVERIFY2(grid->item(f.toList()->SelectedUnit().position, 1)->text() == result,
                  qPrintable(detail + QStringLiteral(" all-units target row")));
 }
 
@@ -621,9 +622,9 @@ void SoakTest::randomEventsKeepWindowConsistent() {
     form_ = std::make_unique<MainWindow>();
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get())) form_->activateWindow();
-    QTRY_COMPARE(form_->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form_->Edit2->text(), QString());  // nothing converted yet
-    resultInput_ = form_->Edit1->text();
+    QTRY_COMPARE(form_->input()->text(), QStringLiteral("1"));
+    QCOMPARE(form_->result()->text(), QString());  // nothing converted yet
+    resultInput_ = form_->input()->text();
     const long rssStart = ResidentKB();
 
     long rssWarm = rssStart;

@@ -9,17 +9,15 @@
 #include "Convert.h"
 #include "Definitions.h"
 #include "ExactValue.h"
+#include "RuleChecks.h"
 
 namespace mervalo {
 
 namespace {
 
-[[noreturn]] void ThrowOverflow() { throw ConversionError("Floating point overflow"); }
-
-void CheckPosition(std::size_t size, int pos) {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= size)
-        throw std::out_of_range("unit position " + std::to_string(pos) + " is outside the list");
-}
+using rules::CheckPosition;
+using rules::Finite;
+using rules::ThrowOverflow;
 
 // A list passed in by the caller may hold entries without a factor (temperature's
 // carry 0), which would turn every result into NaN.
@@ -53,10 +51,8 @@ std::string Xfer(const List& entries, int from, int to, std::string_view input,
     const Real x = ParseDecimal(input, sep);
     state.LastInput = x;
     // Target factor first, then the division: the order decides the last bit.
-    const Real p = x * target;
-    if (IsInf(p)) ThrowOverflow();
-    const Real y = p / source;
-    if (IsInf(y)) ThrowOverflow();
+    const Real p = Finite(x * target);
+    const Real y = Finite(p / source);
     state.LastResult = y;
     return FormatResult(y, sep, digits);
 }

@@ -8,16 +8,17 @@
 #include "Convert.h"
 #include "Definitions.h"
 #include "ExactValue.h"
+#include "RuleChecks.h"
 
 namespace mervalo {
 
 namespace {
 
-[[noreturn]] void ThrowOverflow() { throw ConversionError("Floating point overflow"); }
+using rules::Finite;
+using rules::ThrowOverflow;
 
 void CheckPosition(const QuantityCategory& category, int pos) {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= category.entries.size())
-        throw std::out_of_range("unit position " + std::to_string(pos) + " is outside the list");
+    rules::CheckPosition(category.entries.size(), pos);
 }
 
 // Each constant is its decimal rounded once. 9/5 and 5/9 are applied in two steps,
@@ -67,10 +68,8 @@ Real ValueByDefinitions(int id, int from, int to, Real x) {
     CheckPosition(category, to);
     if (category.kind == CategoryKind::Temperature) return TemperatureByDefinitions(x, from, to);
     // The source's size first, then the division: value × def(FROM) ÷ def(TO).
-    const Real p = x * DefinedSize(id, from);
-    if (IsInf(p)) ThrowOverflow();
-    const Real y = p / DefinedSize(id, to);
-    if (IsInf(y)) ThrowOverflow();
+    const Real p = Finite(x * DefinedSize(id, from));
+    const Real y = Finite(p / DefinedSize(id, to));
     return y;
 }
 
@@ -78,8 +77,7 @@ Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x) {
     const Real row = ValueByDefinitions(id, from.position, to.position, x);
     if (from.exponent == to.exponent) return row;
     const int shift = from.exponent - to.exponent;
-    const Real y = shift < 0 ? row / PowerOfTen(shift) : row * PowerOfTen(shift);
-    if (IsInf(y)) ThrowOverflow();
+    const Real y = Finite(shift < 0 ? row / PowerOfTen(shift) : row * PowerOfTen(shift));
     return y;
 }
 

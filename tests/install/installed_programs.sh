@@ -9,9 +9,12 @@ installed_programs() {  # PREFIX
   run_bin=$1/../emulated-bin
   mkdir -p "$run_bin"
   local program
+  # The checks run in parallel and share these wrappers: each is written aside and
+  # renamed into place, so a check never starts one that another is still writing.
   for program in mervalo mervalo-cli; do
     [ -e "$1/bin/$program" ] || continue
-    printf '#!/bin/sh\nexec %s "%s" "$@"\n' "$EMULATOR" "$1/bin/$program" >"$run_bin/$program"
-    chmod +x "$run_bin/$program"
+    printf '#!/bin/sh\nexec %s "%s" "$@"\n' "$EMULATOR" "$1/bin/$program" >"$run_bin/$program.$$"
+    chmod +x "$run_bin/$program.$$"
+    mv -f "$run_bin/$program.$$" "$run_bin/$program"
   done
 }

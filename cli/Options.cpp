@@ -34,20 +34,20 @@ int ParseDigits(std::string_view text) {
 }
 
 // The table's option that `arg` is, with its attached value ("-p3", "--list=CAT") if any.
-const OptionSpec* FindOption(std::string_view arg, std::optional<std::string>& attached) {
-    for (const OptionSpec& spec : kOptionTable) {
-        if (arg == spec.longName || (!spec.shortName.empty() && arg == spec.shortName))
-            return &spec;
-        if (spec.value == OptionValue::None) continue;
-        if (arg.size() > spec.longName.size() && arg.starts_with(spec.longName) &&
-            arg[spec.longName.size()] == '=') {
-            attached = std::string(arg.substr(spec.longName.size() + 1));
-            return &spec;
+const OptionRow* FindOption(std::string_view arg, std::optional<std::string>& attached) {
+    for (const OptionRow& option : kOptionTable) {
+        if (arg == option.longName || (!option.shortName.empty() && arg == option.shortName))
+            return &option;
+        if (option.value == OptionValue::None) continue;
+        if (arg.size() > option.longName.size() && arg.starts_with(option.longName) &&
+            arg[option.longName.size()] == '=') {
+            attached = std::string(arg.substr(option.longName.size() + 1));
+            return &option;
         }
-        if (spec.value == OptionValue::Required && !spec.shortName.empty() &&
-            arg.size() > spec.shortName.size() && arg.starts_with(spec.shortName)) {
-            attached = std::string(arg.substr(spec.shortName.size()));
-            return &spec;
+        if (option.value == OptionValue::Required && !option.shortName.empty() &&
+            arg.size() > option.shortName.size() && arg.starts_with(option.shortName)) {
+            attached = std::string(arg.substr(option.shortName.size()));
+            return &option;
         }
     }
     return nullptr;
@@ -69,13 +69,13 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
             continue;
         }
         std::optional<std::string> value;
-        const OptionSpec* spec = FindOption(arg, value);
-        if (!spec) throw UsageError("unknown option '" + arg + "'; 'mervalo-cli --help' lists them");
-        if (spec->value == OptionValue::Required && !value) {
+        const OptionRow* option = FindOption(arg, value);
+        if (!option) throw UsageError("unknown option '" + arg + "'; 'mervalo-cli --help' lists them");
+        if (option->value == OptionValue::Required && !value) {
             if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
             value = args[++i];
         }
-        const std::string_view name = spec->longName;
+        const std::string_view name = option->longName;
         if (name == "--help") {
             o.mode = Mode::Help;
         } else if (name == "--version") {

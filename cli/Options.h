@@ -24,13 +24,13 @@ enum class OptionValue {
 
 /// One option of mervalo-cli. The parser reads this table; a test checks --help, the
 /// manual and the shell completions against it, so a new option is added here first.
-struct OptionSpec {
+struct OptionRow {
     std::string_view shortName;  ///< "-c", or empty
     std::string_view longName;   ///< "--category"
     OptionValue value;
 };
 
-inline constexpr OptionSpec kOptionTable[] = {
+inline constexpr OptionRow kOptionTable[] = {
     {"-c", "--category", OptionValue::Required},
     {"-p", "--precision", OptionValue::Required},
     {"", "--list", OptionValue::Optional},

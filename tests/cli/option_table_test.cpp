@@ -25,9 +25,9 @@ std::string Read(const std::string& relative) {
 
 std::set<std::string> TableOptions() {
     std::set<std::string> names;
-    for (const auto& spec : kOptionTable) {
-        names.emplace(spec.longName);
-        if (!spec.shortName.empty()) names.emplace(spec.shortName);
+    for (const auto& option : kOptionTable) {
+        names.emplace(option.longName);
+        if (!option.shortName.empty()) names.emplace(option.shortName);
     }
     return names;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The fixed catalogue of Mervalo: 43 quantity categories, each an ordered list of
-// units with the factor that makes one base unit. Plain constant data, read-only;
-// the rules that convert with it are in Convert.h.
+// unit records (units/*.cpp): label, the factor that makes one base unit, today's
+// definition and the names typed for it. Plain constant data, read-only; the rules
+// that convert with it are in Convert.h.
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "ExactValue.h"
+#include "NameKeys.h"
 #include "PackedList.h"
 #include "Real.h"
 
@@ -62,31 +65,54 @@ consteval Factor operator""_f() {
     return Factor(factor_detail::BitsOfDecimal(text), text);
 }
 
-/// One row of a unit list: the label shown and how many of this unit make one base
-/// unit of the category. Temperature entries carry no meaningful factor (0).
-struct UnitEntry {
+/// One unit, written once: the label shown, the table's factor (how many of this
+/// unit make one base unit; 0 for temperature, which converts by formulas), today's
+/// definition and a note on it, and the names it answers to besides its label.
+struct UnitRecord {
     std::string_view label;
     Factor factor;
+    /// Size of one unit in the category's reference unit: decimals joined by "×" and
+    /// "/", read left to right, with "π" allowed as a factor. Empty when the unit has
+    /// no single exact definition.
+    std::string_view exact = {};
+    /// Korean, one line: why there is no single exact definition, or which of several
+    /// meanings the table's factor matches. Empty when there is nothing to add.
+    std::string_view note = {};
+    /// Names separated by '|'. A name listed for two units of one category is
+    /// ambiguous on purpose ("gal": US or UK); the user gets the candidates.
+    std::string_view names = {};
+    /// `exact` as the nearest Real, computed at compile time; 0 without one.
+    Real size = exact.empty() ? Real() : ExactValueOf(exact);
+    std::uint64_t keyStarts = KeyStarts(names);
 };
 
 template <>
-struct Packing<UnitEntry> {
+struct Packing<UnitRecord> {
     struct Row {
-        Real value;
-        PoolText label, digits;
+        Real factor, size;
+        std::uint64_t keyStarts;
+        PoolText label, digits, exact, note, names;
     };
-    static constexpr std::array<std::string_view, 2> Texts(const UnitEntry& e) {
-        return {e.label, e.factor.text};
+    static constexpr std::array<std::string_view, 5> Texts(const UnitRecord& u) {
+        return {u.label, u.factor.text, u.exact, u.note, u.names};
     }
-    static constexpr Row Store(const UnitEntry& e, const std::array<PoolText, 2>& at) {
-        return {e.factor.value, at[0], at[1]};
+    static constexpr Row Store(const UnitRecord& u, const std::array<PoolText, 5>& at) {
+        return {u.factor.value, u.size, u.keyStarts, at[0], at[1], at[2], at[3], at[4]};
     }
-    static constexpr UnitEntry Load(const Row& r, const char* pool) {
-        return {r.label.In(pool), Factor::Stored(r.value, r.digits.In(pool))};
+    static constexpr UnitRecord Load(const Row& r, const char* pool) {
+        return {r.label.In(pool), Factor::Stored(r.factor, r.digits.In(pool)), r.exact.In(pool),
+                r.note.In(pool),  r.names.In(pool), r.size, r.keyStarts};
     }
 };
 /// A category's unit list, as the catalogue keeps it (PackedList.h).
-using UnitList = PackedList<UnitEntry>;
+using UnitList = PackedList<UnitRecord>;
+
+/// The records of one category and the reference unit their definitions are written
+/// in (the coherent SI unit, "m³/s" for volume flow).
+struct CategoryUnits {
+    std::string_view reference;
+    UnitList entries;
+};
 
 enum class CategoryKind { Ratio, Temperature };
 
@@ -98,6 +124,7 @@ struct QuantityCategory {
     std::string_view caption;   ///< Korean caption, e.g. "길이"
     CategoryKind kind;
     UnitList entries;
+    std::string_view reference = {};  ///< the unit the definitions are written in, e.g. "m"
 };
 
 inline constexpr int kCategoryCount = 43;

@@ -23,7 +23,7 @@ using rules::ThrowOverflow;
 // carry 0), which would turn every result into NaN.
 template <class List>
 Real FactorOf(const List& entries, int pos) {
-    const UnitEntry entry = entries[static_cast<std::size_t>(pos)];
+    const UnitRecord entry = entries[static_cast<std::size_t>(pos)];
     const Real factor = entry.factor.value;
     if (!(factor > Real(0)) || IsInf(factor))
         throw std::invalid_argument("unit '" + std::string(entry.label) + "' has no factor");
@@ -64,7 +64,7 @@ std::string UnitXfer(UnitList entries, int from, int to, std::string_view input,
     return Xfer(entries, from, to, input, state, sep, digits);
 }
 
-std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
+std::string UnitXfer(std::span<const UnitRecord> entries, int from, int to,
                      std::string_view input, ConversionState& state, std::string_view sep,
                      int digits) {
     return Xfer(entries, from, to, input, state, sep, digits);
@@ -134,11 +134,11 @@ std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef 
         return FormatResult(state.LastResult, sep, digits);
     }
     // The rows' entries with their factors scaled: UnitXfer's arithmetic, in its order.
-    UnitEntry scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
-                          category.entries[static_cast<std::size_t>(to.position)]};
+    UnitRecord scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
+                           category.entries[static_cast<std::size_t>(to.position)]};
     scaled[0].factor.value = mervalo::FactorOf(category, from);
     scaled[1].factor.value = mervalo::FactorOf(category, to);
-    return UnitXfer(std::span<const UnitEntry>(scaled), 0, 1, input, state, sep, digits);
+    return UnitXfer(std::span<const UnitRecord>(scaled), 0, 1, input, state, sep, digits);
 }
 
 }  // namespace mervalo

@@ -66,7 +66,7 @@ std::string UnitXfer(UnitList entries, int from, int to,
                      std::string_view input, ConversionState& state,
                      std::string_view sep = ".", int digits = 7);
 /// The same rule on a list of the caller's own.
-std::string UnitXfer(std::span<const UnitEntry> entries, int from, int to,
+std::string UnitXfer(std::span<const UnitRecord> entries, int from, int to,
                      std::string_view input, ConversionState& state,
                      std::string_view sep = ".", int digits = 7);
 

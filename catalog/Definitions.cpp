@@ -11,29 +11,10 @@
 #include <stdexcept>
 
 #include "Convert.h"
-#include "definitions/definitions.h"
 
 namespace mervalo {
 
 namespace {
-
-// Built on first use, like the catalogue: the lists live in other files.
-const std::array<const CategoryDefinitions*, kCategoryCount>& All() {
-    namespace d = definitions;
-    static const std::array<const CategoryDefinitions*, kCategoryCount> all{{
-        &d::Length, &d::Area, &d::Volume, &d::VolumeFlowRate, &d::Time, &d::Velocity,
-        &d::Mass, &d::Density, &d::Force, &d::Energy, &d::Power, &d::Pressure, &d::Angle,
-        &d::Illuminance, &d::Temperature, &d::HeatFlux, &d::ThermalConductivity,
-        &d::HeatGenerationRate, &d::HeatTransferCoefficient, &d::AngularVelocity,
-        &d::DynamicViscosity, &d::KinematicViscosity, &d::Torque, &d::SurfaceTension,
-        &d::SpecificWeight, &d::SpecificVolume, &d::SpecificHeat, &d::MassFlowRate,
-        &d::Enthalpy, &d::Entropy, &d::Diffusivity, &d::HeatCapacity, &d::MagneticFlux,
-        &d::Capacitance, &d::ElectricCharge, &d::ElectricCurrent, &d::Voltage,
-        &d::Inductance, &d::MagneticField, &d::Radioactivity, &d::Exposure,
-        &d::EquivalentDose, &d::AbsorbedDose,
-    }};
-    return all;
-}
 
 constexpr std::string_view kTimes = "×";
 constexpr std::string_view kPi = "π";
@@ -43,8 +24,7 @@ Real BaseSize(int id) {
     const QuantityCategory& c = Category(id);
     for (std::size_t k = 0; k < c.entries.size(); ++k) {
         if (c.entries[k].factor.value == Real(1)) {
-            const UnitDefinition def = DefinitionsOf(id).entries[k];
-            if (!def.exact.empty()) return def.size;
+            if (!c.entries[k].exact.empty()) return c.entries[k].size;
         }
     }
     throw std::logic_error("category " + std::to_string(id) + " has no defined base unit");
@@ -98,14 +78,8 @@ std::string PlainDigits(Real value, int significant, std::string_view sep) {
 
 }  // namespace
 
-const CategoryDefinitions& DefinitionsOf(int id) {
-    if (id < 1 || id > kCategoryCount)
-        throw std::out_of_range("no category " + std::to_string(id));
-    return *All()[static_cast<std::size_t>(id - 1)];
-}
-
-UnitDefinition DefinitionAt(int id, int pos) {
-    const auto entries = DefinitionsOf(id).entries;
+UnitRecord DefinitionAt(int id, int pos) {
+    const UnitList entries = Category(id).entries;
     if (pos < 0 || static_cast<std::size_t>(pos) >= entries.size())
         throw std::out_of_range("no position " + std::to_string(pos) + " in category " +
                                 std::to_string(id));
@@ -142,7 +116,7 @@ Real TableSize(int id, int pos) {
 }
 
 std::optional<Real> Deviation(int id, int pos) {
-    const UnitDefinition def = DefinitionAt(id, pos);
+    const UnitRecord def = DefinitionAt(id, pos);
     if (def.exact.empty()) return std::nullopt;
     return TableSize(id, pos) / def.size - Real(1);
 }
@@ -155,8 +129,8 @@ std::string DeviationText(std::optional<Real> deviation, std::string_view sep) {
 
 std::string UnitTooltip(int id, int pos, std::string_view sep) {
     const std::string_view label = Labels(id).at(static_cast<std::size_t>(pos));
-    const UnitDefinition def = DefinitionAt(id, pos);
-    const std::string unit(DefinitionsOf(id).unit);
+    const UnitRecord def = DefinitionAt(id, pos);
+    const std::string unit(Category(id).reference);
     const std::string tableValue = FormatResult(TableSize(id, pos), sep) + " " + unit;
 
     std::string text;

@@ -4,9 +4,9 @@
 // this is the knowledge beside them, for the tooltips, `mervalo-cli --list` and the
 // help's accuracy table.
 //
-// Data flow: one UnitDefinition per catalogue entry, in the same order, grouped per
-// category with the category's reference unit (the coherent SI unit, "m³/s" for
-// volume flow). `exact` is the size of one unit in that reference unit, written as a
+// Data flow: each unit record (units/*.cpp) holds its definition beside its factor,
+// in the category's reference unit (the coherent SI unit, "m³/s" for volume flow).
+// `exact` is the size of one unit in that reference unit, written as a
 // product/quotient of decimals and π ("0.003785411784/60"); its value, rounded once,
 // is worked out when the lists are compiled (ExactValue.h). Deviation compares the
 // size the table's factor gives (base size ÷ factor) with it, and a conversion by
@@ -24,53 +24,15 @@
 
 namespace mervalo {
 
-/// Today's definition of one catalogue entry.
-struct UnitDefinition {
-    std::string_view label;  ///< the catalogue label at the same position
-    /// Size of one unit in the category's reference unit: decimals joined by "×" and
-    /// "/", read left to right, with "π" allowed as a factor. Empty when the unit has
-    /// no single exact definition.
-    std::string_view exact;
-    /// Korean, one line: why there is no single exact definition, or which of several
-    /// meanings the table's factor matches. Empty when there is nothing to add.
-    std::string_view note;
-    /// `exact` as the nearest Real, computed at compile time; 0 without one.
-    Real size = exact.empty() ? Real() : ExactValueOf(exact);
-};
-
-template <>
-struct Packing<UnitDefinition> {
-    struct Row {
-        Real size;
-        PoolText label, exact, note;
-    };
-    static constexpr std::array<std::string_view, 3> Texts(const UnitDefinition& d) {
-        return {d.label, d.exact, d.note};
-    }
-    static constexpr Row Store(const UnitDefinition& d, const std::array<PoolText, 3>& at) {
-        return {d.size, at[0], at[1], at[2]};
-    }
-    static constexpr UnitDefinition Load(const Row& r, const char* pool) {
-        return {r.label.In(pool), r.exact.In(pool), r.note.In(pool), r.size};
-    }
-};
-
-/// The definitions of one category, in catalogue order.
-struct CategoryDefinitions {
-    std::string_view unit;  ///< reference unit the `exact` sizes are written in, e.g. "kg"
-    PackedList<UnitDefinition> entries;
-};
-
 /// Deviations smaller than this are rounding of a factor written out to 10 or more
 /// digits; they count as exact.
 inline constexpr Real kExactTolerance = ExactValueOf("1E-9");
 /// Deviations larger than this show within the 7 digits of a result.
 inline constexpr Real kVisibleDeviation = ExactValueOf("5E-8");
 
-/// Definitions of category `id` (1..43); throws std::out_of_range otherwise.
-const CategoryDefinitions& DefinitionsOf(int id);
-/// Definition of the entry at `pos` of category `id`; throws std::out_of_range.
-UnitDefinition DefinitionAt(int id, int pos);
+/// The record at `pos` of category `id`, for its definition (`exact`, `size`, `note`;
+/// written in the category's `reference` unit); throws std::out_of_range.
+UnitRecord DefinitionAt(int id, int pos);
 
 /// Value of an `exact` text, rounded once to the nearest Real (ExactValueOf);
 /// throws std::invalid_argument for a text that is not decimals, "π", "×" and "/".

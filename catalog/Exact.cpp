@@ -58,7 +58,7 @@ Real TemperatureByDefinitions(Real q, int from, int to) {
 bool HasDefinition(int id, int pos) { return !DefinitionAt(id, pos).exact.empty(); }
 
 Real DefinedSize(int id, int pos) {
-    const UnitDefinition& def = DefinitionAt(id, pos);
+    const UnitRecord def = DefinitionAt(id, pos);
     return def.exact.empty() ? TableSize(id, pos) : def.size;
 }
 

@@ -3,7 +3,7 @@
 // offsets. Such a list holds no pointer, so the loader of a position-independent
 // program has nothing to relocate in it: it stays a read-only page of the file, not a
 // private copy written at every start, and a one-shot mervalo-cli touches only the
-// pages it reads. Each row reads back as the plain record (UnitEntry, UnitDefinition,
+// pages it reads. Each row reads back as the plain record (UnitRecord, MultipleEntry,
 // ...), whose string_views point into the pool.
 //
 // The lists are written as ordinary constexpr arrays of records; `kPacked<kArray>`

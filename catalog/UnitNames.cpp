@@ -223,23 +223,30 @@ void GenerateNames(Accept&& accept, Visit&& visit, std::uint64_t starts = ~std::
             }
         }
     }
-    // Entries find their rows by label, on their first name that is let through.
-    auto listed = [&](int category, std::string_view label, int exponent, std::string_view names,
-                      std::uint64_t keyStarts, NameKind kind) {
-        if (category < 1 || category > kCategoryCount || !(keyStarts & starts)) return;
-        const QuantityCategory& c = all[static_cast<std::size_t>(category - 1)];
+    // A row's own names; then the multiples, which find their row by its label, on
+    // their first name that is let through.
+    for (const QuantityCategory& c : all) {
+        int position = 0;
+        for (const UnitRecord& u : c.entries) {
+            if (u.keyStarts & starts)
+                ForEachListed(u.names, [&](std::string_view name) {
+                    if (const unsigned mask = accept(name, false))
+                        visit(UnitName{&c, {position, 0}, NameKind::Vocabulary, name}, mask);
+                });
+            ++position;
+        }
+    }
+    for (const MultipleEntry& m : Multiples()) {
+        if (m.category < 1 || m.category > kCategoryCount || !(m.keyStarts & starts)) continue;
+        const QuantityCategory& c = all[static_cast<std::size_t>(m.category - 1)];
         int position = -2;
-        ForEachListed(names, [&](std::string_view name) {
+        ForEachListed(m.names, [&](std::string_view name) {
             const unsigned mask = accept(name, false);
             if (!mask) return;
-            if (position == -2) position = PositionOf(c, label);
-            if (position >= 0) visit(UnitName{&c, {position, exponent}, kind, name}, mask);
+            if (position == -2) position = PositionOf(c, m.label);
+            if (position >= 0) visit(UnitName{&c, {position, m.exponent}, NameKind::Multiple, name}, mask);
         });
-    };
-    for (const VocabularyEntry& v : Vocabulary())
-        listed(v.category, v.label, 0, v.names, v.keyStarts, NameKind::Vocabulary);
-    for (const MultipleEntry& m : Multiples())
-        listed(m.category, m.label, m.exponent, m.names, m.keyStarts, NameKind::Multiple);
+    }
 }
 
 // Code points of UTF-8 text; a byte that starts no valid sequence stands alone.

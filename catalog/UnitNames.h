@@ -7,9 +7,9 @@
 // The names of a row, in this order: its label; the label's keyboard spelling ("m2"
 // for "m²", "uF" for "μF", "W/mC" or "W/m°C" for "W/m℃"); the letter of a
 // temperature scale ("C" for "섭씨[C]"); "K" for ℃ where a degree stands for a
-// temperature difference inside a compound ("W/mK"); and the vocabulary
-// (Vocabulary.cpp: symbols, exact equivalents, English and Korean names, romanized
-// Korean units), found by the row's label. Besides the rows, a few exact powers of
+// temperature difference inside a compound ("W/mK"); and the names in its record
+// (units/*.cpp: symbols, exact equivalents, English and Korean names, romanized
+// Korean units). Besides the rows, a few exact powers of
 // ten of a row answer to names of their own: multiples ("cSt" is 0.01 "Stokes",
 // "GPa" 1000 "MPa"), converted by the row's factor so scaled.
 //
@@ -60,71 +60,6 @@ bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
 /// prefix: their first letters differ and either reads as prefix and unit ("mJ" for
 /// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
 bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
-
-/// The first two key bytes that '|'-separated names can have, as a set of bits: a
-/// look-up passes over a list whose names cannot begin as the typed name does without
-/// reading them. A byte that is no symbol, separator or '^' is its own key byte (in
-/// lower case); a name that begins otherwise may become anything and sets bit 63.
-constexpr bool IsNameSeparator(int c) { return c == '.' || c == '-' || c == ' ' || c == '(' || c == ')'; }
-/// The first bytes of the symbols a key spells otherwise (², μ, ℃, middle dots).
-constexpr bool StartsKeySymbol(unsigned char b) { return b == 0xC2 || b == 0xCE || b == 0xE2 || b == 0xE3; }
-/// True for a byte that is its own key byte (after lower-casing ASCII).
-constexpr bool IsOwnKeyByte(char c) {
-    return !StartsKeySymbol(static_cast<unsigned char>(c)) && c != '^' && !IsNameSeparator(c);
-}
-/// The bit of a key that begins with these two bytes (lower-cased; `second` is 0 for a
-/// key of one byte).
-constexpr std::uint64_t KeyStartBit(unsigned char first, unsigned char second) {
-    return std::uint64_t{1} << ((first * 31u + second) % 63);
-}
-constexpr std::uint64_t kAnyKeyStart = std::uint64_t{1} << 63;
-constexpr std::uint64_t KeyStarts(std::string_view names) {
-    constexpr auto lower = [](char c) {
-        return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    };
-    std::uint64_t bits = 0;
-    for (std::size_t at = 0; at <= names.size();) {
-        const std::size_t bar = std::min(names.find('|', at), names.size());
-        const std::string_view name = names.substr(at, bar - at);
-        if (name.empty() || !IsOwnKeyByte(name[0]) || (name.size() >= 2 && !IsOwnKeyByte(name[1])))
-            bits |= kAnyKeyStart;
-        else
-            bits |= KeyStartBit(lower(name[0]), name.size() >= 2 ? lower(name[1]) : 0);
-        at = bar + 1;
-    }
-    return bits;
-}
-
-/// Names of one row beside its label, separated by '|', for the row of `category`
-/// whose label is `label`. A name listed for two units of one category is ambiguous
-/// on purpose.
-struct VocabularyEntry {
-    int category;
-    std::string_view label;
-    std::string_view names;
-    std::uint64_t keyStarts = KeyStarts(names);
-};
-
-template <>
-struct Packing<VocabularyEntry> {
-    struct Row {
-        std::uint64_t keyStarts;
-        int category;
-        PoolText label, names;
-    };
-    static constexpr std::array<std::string_view, 2> Texts(const VocabularyEntry& v) {
-        return {v.label, v.names};
-    }
-    static constexpr Row Store(const VocabularyEntry& v, const std::array<PoolText, 2>& at) {
-        return {v.keyStarts, v.category, at[0], at[1]};
-    }
-    static constexpr VocabularyEntry Load(const Row& r, const char* pool) {
-        return {r.category, r.label.In(pool), r.names.In(pool), r.keyStarts};
-    }
-};
-
-/// The whole vocabulary, grouped by category.
-PackedList<VocabularyEntry> Vocabulary();
 
 /// A unit the lists lack that is 10^exponent times the row labelled `label` ("cSt":
 /// exponent -2 of "Stokes"), with its names separated by '|', the symbol first.

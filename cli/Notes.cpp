@@ -30,8 +30,8 @@ std::string DefinitionNotes::TableNote(int id, int pos) const {
                    : "note: the table's 0 ℉ is 460 R; by definition " +
                          WithDecimalSeparator("459.67", sep_) + " R; --exact uses the definition";
     }
-    const UnitDefinition& def = DefinitionAt(id, pos);
-    const std::string unit(DefinitionsOf(id).unit);
+    const UnitRecord def = DefinitionAt(id, pos);
+    const std::string unit(Category(id).reference);
     const std::string defined = IsPlainDecimal(def.exact)
                                     ? WithDecimalSeparator(def.exact, sep_)
                                     : FormatResult(def.size, sep_, std::max(10, digits_));
@@ -75,11 +75,11 @@ std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category
             const int pos = units[k];
             if (!ratio || HasDefinition(id, pos) || Noted(id, pos)) continue;
             Mark(id, pos);
-            const UnitDefinition& def = DefinitionAt(id, pos);
+            const UnitRecord def = DefinitionAt(id, pos);
             notes.push_back("note: " + std::string(def.label) +
                             " has no single definition; --exact used the table's " +
                             FormatResult(TableSize(id, pos), sep_, std::max(7, digits_)) + " " +
-                            std::string(DefinitionsOf(id).unit));
+                            std::string(Category(id).reference));
         }
         return notes;
     }

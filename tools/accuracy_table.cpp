@@ -90,8 +90,8 @@ std::string Tables() {
     html << "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
             "<tr><th>물리량</th><th>단위</th><th>이 표의 값</th><th>차이</th></tr>\n";
     for (const EntryRef& e : VisibleDeviations()) {
-        const std::string_view unit = DefinitionsOf(e.id).unit;
-        const UnitDefinition& d = DefinitionAt(e.id, e.pos);
+        const std::string_view unit = Category(e.id).reference;
+        const UnitRecord d = DefinitionAt(e.id, e.pos);
         const Real dev = *Deviation(e.id, e.pos);
         html << "<tr>" << WholeCell({Escape(Caption(e.id))})
              << WholeCell({Escape(Labels(e.id)[static_cast<std::size_t>(e.pos)])})
@@ -114,7 +114,7 @@ std::string Tables() {
             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n"
             "<tr><th>물리량</th><th>단위</th><th>이 표의 값</th><th>까닭</th></tr>\n";
     for (const EntryRef& e : WithoutDefinition()) {
-        const std::string_view unit = DefinitionsOf(e.id).unit;
+        const std::string_view unit = Category(e.id).reference;
         html << "<tr>" << WholeCell({Escape(Caption(e.id))})
              << WholeCell({Escape(Labels(e.id)[static_cast<std::size_t>(e.pos)])})
              << WholeCell({"<code>" + Escape(FormatResult(TableSize(e.id, e.pos))) + "</code> " +

@@ -332,7 +332,7 @@ int MainWindow::RunModal(QDialog& dialog) {
 void MainWindow::fillUnitLists(const QuantityCategory& category, const QString& caption) {
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(category.entries.size()));
-    for (const UnitEntry& entry : category.entries) labels << FromUtf8(entry.label);
+    for (const UnitRecord& entry : category.entries) labels << FromUtf8(entry.label);
     fromList_->SetUnits(labels);
     toList_->SetUnits(labels);
     SetDefinitionTips(category);

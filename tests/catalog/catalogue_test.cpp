@@ -102,7 +102,7 @@ TEST(Catalogue, LabelsKeepTheirSymbols) {
     EXPECT_EQ(Labels(17)[0], "W/m\xE2\x84\x83");  // single-character degree Celsius
     EXPECT_EQ(Labels(32)[1], "kJ/kg℃");           // kept as tabulated in heat capacity
     for (const QuantityCategory& c : Categories())
-        for (const UnitEntry& e : c.entries)
+        for (const UnitRecord& e : c.entries)
             EXPECT_EQ(e.label.find("\xC2\xB5"), std::string_view::npos) << e.label;
 }
 

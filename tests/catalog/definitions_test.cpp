@@ -26,11 +26,11 @@ TEST(Definitions, LineUpWithTheCatalogue) {
     std::size_t total = 0;
     for (int id = 1; id <= kCategoryCount; ++id) {
         const auto labels = Labels(id);
-        const auto defs = DefinitionsOf(id).entries;
+        const auto defs = Category(id).entries;
         ASSERT_EQ(defs.size(), labels.size()) << "category " << id;
         for (std::size_t k = 0; k < defs.size(); ++k)
             EXPECT_EQ(defs[k].label, labels[k]) << "category " << id << " position " << k;
-        EXPECT_FALSE(DefinitionsOf(id).unit.empty());
+        EXPECT_FALSE(Category(id).reference.empty());
         total += defs.size();
     }
     EXPECT_EQ(total, UnitCount());
@@ -39,7 +39,7 @@ TEST(Definitions, LineUpWithTheCatalogue) {
 TEST(Definitions, EveryEntryIsADefinitionOrAReason) {
     for (int id = 1; id <= kCategoryCount; ++id) {
         for (int pos = 0; pos < EntryCount(id); ++pos) {
-            const UnitDefinition& d = DefinitionAt(id, pos);
+            const UnitRecord d = DefinitionAt(id, pos);
             if (d.exact.empty()) {
                 EXPECT_FALSE(d.note.empty()) << d.label << " has neither definition nor reason";
             } else {
@@ -374,12 +374,12 @@ INSTANTIATE_TEST_SUITE_P(Definitions, RoundedOnceTest, testing::ValuesIn(kRounde
 // The lists carry the values worked out when they were compiled.
 static_assert(ExactValueOf("0.3048") == 0.3048L);
 static_assert(ExactValueOf("1/3") == 1.0L / 3.0L);
-static_assert(UnitDefinition{"x", "2401/1331000", ""}.size == 2401.0L / 1331000.0L);
-static_assert(UnitDefinition{"x", "", "no definition"}.size == 0.0L);
+static_assert(UnitRecord{"x", 1.0_f, "2401/1331000"}.size == 2401.0L / 1331000.0L);
+static_assert(UnitRecord{"x", 1.0_f, "", "no definition"}.size == 0.0L);
 
 TEST(Definitions, EverySizeIsItsTextsValue) {
     for (int id = 1; id <= kCategoryCount; ++id)
-        for (const UnitDefinition& d : DefinitionsOf(id).entries) {
+        for (const UnitRecord& d : Category(id).entries) {
             if (d.exact.empty()) continue;
             EXPECT_EQ(d.size, EvaluateExact(d.exact)) << d.label;
         }

@@ -248,7 +248,6 @@ TEST(EntryPoints, CatalogueAccessRefusesIdsAndPositionsOutside) {
         EXPECT_THROW(EntryCount(id), std::out_of_range) << id;
         EXPECT_THROW(Labels(id), std::out_of_range) << id;
         EXPECT_THROW(FactorAt(id, 0), std::out_of_range) << id;
-        EXPECT_THROW(DefinitionsOf(id), std::out_of_range) << id;
         EXPECT_THROW(DefinitionAt(id, 0), std::out_of_range) << id;
         EXPECT_THROW(Deviation(id, 0), std::out_of_range) << id;
         EXPECT_THROW(TableSize(id, 0), std::out_of_range) << id;

@@ -75,7 +75,7 @@ TEST(ExtendedCatalogue, DefinitionsEvaluateStepByStepLikeTheX87) {
 #endif
     int evaluated = 0;
     for (int id = 1; id <= mervalo::kCategoryCount; ++id) {
-        for (const mervalo::UnitDefinition& def : mervalo::DefinitionsOf(id).entries) {
+        for (const mervalo::UnitRecord& def : mervalo::Category(id).entries) {
             if (def.exact.empty()) continue;
             std::string failure;
             long double native = 0;
@@ -204,12 +204,12 @@ bool IsNearest(mervalo::RealBits bits, const ex::Big& num, const ex::Big& den) {
 // text (strtold), and a definition with "×", "/" or "π" the exact fraction rounded once.
 TEST(ExtendedCatalogue, CompileTimeBitsAreTheX87Reading) {
     for (const mervalo::QuantityCategory& c : mervalo::Categories()) {
-        for (const mervalo::UnitEntry& e : c.entries) {
+        for (const mervalo::UnitRecord& e : c.entries) {
             ASSERT_FALSE(e.factor.text.empty()) << c.id << " " << e.label;
             EXPECT_TRUE(SameBits(mervalo::BitsOf(e.factor.value), NativeReading(e.factor.text)))
                 << c.id << " " << e.label << " " << e.factor.text;
         }
-        for (const mervalo::UnitDefinition& d : mervalo::DefinitionsOf(c.id).entries) {
+        for (const mervalo::UnitRecord& d : mervalo::Category(c.id).entries) {
             if (d.exact.empty()) continue;
             const mervalo::RealBits bits = mervalo::BitsOf(d.size);
             if (mervalo::IsPlainDecimal(d.exact)) {

@@ -117,7 +117,7 @@ TEST(MatchUnit, TemperatureByBracketedLetter) {
 
 // A list that is not the catalogue's has no names.
 TEST(MatchUnit, ListOutsideTheCatalogueFindsNothing) {
-    static constexpr UnitEntry kOwn[] = {{"meter", 1.0L}};
+    static constexpr UnitRecord kOwn[] = {{"meter", 1.0L}};
     const QuantityCategory own{1, "length", "BtnLength", "길이", CategoryKind::Ratio,
                                kPacked<kOwn>};
     EXPECT_TRUE(MatchUnit(own, "meter").units.empty());
@@ -139,13 +139,18 @@ int RowOf(int id, std::string_view label) {
     return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
 }
 
-TEST(Vocabulary, EntriesAddressRealUnits) {
-    for (const VocabularyEntry& v : Vocabulary()) {
-        ASSERT_GE(v.category, 1) << v.names;
-        ASSERT_LE(v.category, kCategoryCount) << v.names;
-        EXPECT_GE(RowOf(v.category, v.label), 0) << v.category << " " << v.label;
-        ForEachListed(v.names, [&](std::string_view name) { EXPECT_FALSE(name.empty()) << v.names; });
-    }
+// Calls f(category, position, record) for every unit record of the catalogue.
+template <typename F>
+void ForEachRecord(F&& f) {
+    for (const QuantityCategory& c : Categories())
+        for (std::size_t k = 0; k < c.entries.size(); ++k) f(c, static_cast<int>(k), c.entries[k]);
+}
+
+TEST(Vocabulary, NoRecordListsAnEmptyName) {
+    ForEachRecord([](const QuantityCategory& c, int, const UnitRecord& u) {
+        if (u.names.empty()) return;
+        ForEachListed(u.names, [&](std::string_view name) { EXPECT_FALSE(name.empty()) << c.id << " " << u.names; });
+    });
 }
 
 // A look-up by a pass skips every list whose key starts (KeyStarts) lack the typed
@@ -164,7 +169,7 @@ TEST(Vocabulary, KeyStartsHoldTheFirstBytesOfEveryNamesKey) {
                 << name << " in " << names;
         });
     };
-    for (const VocabularyEntry& v : Vocabulary()) check(v.names, v.keyStarts);
+    ForEachRecord([&](const QuantityCategory&, int, const UnitRecord& u) { check(u.names, u.keyStarts); });
     for (const MultipleEntry& m : Multiples()) check(m.names, m.keyStarts);
 }
 
@@ -173,9 +178,7 @@ TEST(Vocabulary, KeyStartsHoldTheFirstBytesOfEveryNamesKey) {
 // given to); no name is the exact label or keyboard spelling of another row of the
 // same category.
 TEST(Vocabulary, EveryNameResolvesToTheLabelItWasWrittenFor) {
-    for (const VocabularyEntry& v : Vocabulary()) {
-        const QuantityCategory& c = Category(v.category);
-        const int row = RowOf(v.category, v.label);
+    ForEachRecord([](const QuantityCategory& c, int row, const UnitRecord& v) {
         ForEachListed(v.names, [&](std::string_view name) {
             const UnitMatch m = MatchUnit(c, name);
             std::vector<std::string_view> found;
@@ -195,7 +198,7 @@ TEST(Vocabulary, EveryNameResolvesToTheLabelItWasWrittenFor) {
                 EXPECT_NE(name, KeyboardForm(c.entries[k].label)) << c.id << " " << name;
             }
         });
-    }
+    });
 }
 
 // ---- Multiples: powers of ten of a row that the lists lack. ----
@@ -383,12 +386,12 @@ TEST(NormalizeName, LeavesEveryLabelAndNameAsItIs) {
 // made "1 m2" (every area unit) ambiguous would fail here.
 TEST(Vocabulary, LabelsAndSpellingsKeepTheirCategories) {
     for (const QuantityCategory& c : Categories()) {
-        for (const UnitEntry& e : c.entries) {
+        for (const UnitRecord& e : c.entries) {
             for (const std::string& typed : {std::string(e.label), KeyboardForm(e.label)}) {
                 std::vector<int> exact, spelt;
                 for (const QuantityCategory& other : Categories()) {
                     bool isExact = false, isSpelt = false;
-                    for (const UnitEntry& o : other.entries) {
+                    for (const UnitRecord& o : other.entries) {
                         isExact = isExact || o.label == typed;
                         isSpelt = isSpelt || KeyboardForm(o.label) == typed;
                     }
@@ -428,10 +431,11 @@ TEST(SuggestNames, HostileTextsGiveNothingClose) {
 
 TEST(Vocabulary, AmbiguousOnPurposeAreInTheVocabulary) {
     std::set<std::string_view> seen;
-    for (const VocabularyEntry& v : Vocabulary())
-        ForEachListed(v.names, [&](std::string_view name) {
+    ForEachRecord([&](const QuantityCategory&, int, const UnitRecord& u) {
+        ForEachListed(u.names, [&](std::string_view name) {
             if (kAmbiguousOnPurpose.count(name)) seen.insert(name);
         });
+    });
     EXPECT_EQ(seen, kAmbiguousOnPurpose);
 }
 

@@ -368,7 +368,7 @@ void ActionsTest::finderListsEveryUnitWhoseLabelMatches() {
         const QStringList rows = ListTexts(finder->FindList);
         QCOMPARE(rows.size(), static_cast<qsizetype>(QSet<QString>(rows.begin(), rows.end()).size()));
         for (const QuantityCategory& c : Categories())
-            for (const UnitEntry& e : c.entries) {
+            for (const UnitRecord& e : c.entries) {
                 const QString label = FromUtf8(e.label);
                 if (!label.contains(query, Qt::CaseInsensitive)) continue;
                 const QString row = label + QStringLiteral(" — ") + FromUtf8(c.caption);

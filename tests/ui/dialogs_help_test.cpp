@@ -320,7 +320,7 @@ void HelpTest::shippedDocumentListsEveryVisibleDeviation() {
         const QString label =
             QString::fromStdString(std::string(Labels(e.id)[static_cast<std::size_t>(e.pos)]));
         const QString deviation = QString::fromStdString(DeviationText(Deviation(e.id, e.pos)));
-        const QString unit = QString::fromStdString(std::string(DefinitionsOf(e.id).unit));
+        const QString unit = QString::fromStdString(std::string(Category(e.id).reference));
         // Table cells come out of toPlainText one per line, in column order: the unit,
         // the table's size and the deviation, then the definition below them.
         const QString cells = label + u'\n' + QString::fromStdString(FormatResult(TableSize(e.id, e.pos))) +

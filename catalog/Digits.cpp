@@ -15,7 +15,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "WideInt.h"
+#include "BigUnsigned.h"
 
 namespace mervalo {
 
@@ -28,6 +28,7 @@ __extension__ typedef unsigned __int128 U128;
 constexpr std::uint64_t kTen17 = 100000000000000000ULL;
 constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
 
+#ifdef MERVALO_NATIVE_REAL
 constexpr int kMaxPow5Word = 27;  // 5^27 is the largest power of five in 64 bits
 constexpr auto kPow5 = [] {
     std::array<std::uint64_t, kMaxPow5Word + 1> p{};
@@ -36,6 +37,7 @@ constexpr auto kPow5 = [] {
     return p;
 }();
 std::uint64_t Pow5(int e) { return kPow5[static_cast<std::size_t>(e)]; }
+#endif
 
 // How the part below the integer quotient compares with one half.
 enum class Rest { Below, Half, Above };
@@ -66,117 +68,14 @@ int BitLength(U128 x) {
 }
 #endif
 
-// ---- Multi-word unsigned integers, least significant word first. ----
 // 5^4968 (smallest denormal) times a 64-bit m needs about 11600 bits.
-struct Big {
-    static constexpr int kWords = 200;
-    std::uint64_t w[kWords];
-    int n = 0;  // words in use; w[n-1] != 0 unless n == 0
-};
-
-void Set(Big& a, std::uint64_t v) {
-    a.w[0] = v;
-    a.n = v ? 1 : 0;
-}
-
-void MulWord(Big& a, std::uint64_t f) {
-#ifdef MERVALO_NATIVE_REAL
-    U128 carry = 0;
-    for (int i = 0; i < a.n; ++i) {
-        const U128 p = static_cast<U128>(a.w[i]) * f + carry;
-        a.w[i] = static_cast<std::uint64_t>(p);
-        carry = p >> 64;
-    }
-#else
-    std::uint64_t carry = 0;
-    for (int i = 0; i < a.n; ++i) {
-        const wide::U128 p = wide::Multiply(a.w[i], f);
-        std::uint64_t c = 0;
-        a.w[i] = wide::AddCarry(p.lo, carry, c);
-        carry = p.hi + c;
-    }
-#endif
-    if (carry) a.w[a.n++] = static_cast<std::uint64_t>(carry);
-}
-
-void MulPow5(Big& a, int e) {
-    for (; e >= kMaxPow5Word; e -= kMaxPow5Word) MulWord(a, Pow5(kMaxPow5Word));
-    if (e > 0) MulWord(a, Pow5(e));
-}
-
-void ShiftLeft(Big& a, int bits) {
-    if (a.n == 0 || bits == 0) return;
-    const int words = bits / 64, r = bits % 64;
-    if (r == 0) {
-        for (int i = a.n - 1; i >= 0; --i) a.w[i + words] = a.w[i];
-        a.n += words;
-    } else {
-        a.w[a.n + words] = 0;
-        for (int i = a.n - 1; i >= 0; --i) {
-            a.w[i + words + 1] |= a.w[i] >> (64 - r);
-            a.w[i + words] = a.w[i] << r;
-        }
-        a.n += words + 1;
-        if (a.w[a.n - 1] == 0) --a.n;
-    }
-    for (int i = 0; i < words; ++i) a.w[i] = 0;
-}
-
-int Compare(const Big& a, const Big& b) {
-    if (a.n != b.n) return a.n < b.n ? -1 : 1;
-    for (int i = a.n - 1; i >= 0; --i)
-        if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
-    return 0;
-}
-
-void Subtract(Big& a, const Big& b) {  // a -= b, a >= b
-    std::uint64_t borrow = 0;
-    for (int i = 0; i < a.n; ++i) {
-        const std::uint64_t bi = i < b.n ? b.w[i] : 0;
-        const std::uint64_t t = a.w[i] - bi - borrow;
-        borrow = (a.w[i] < bi || (a.w[i] == bi && borrow)) ? 1 : 0;
-        a.w[i] = t;
-    }
-    while (a.n > 0 && a.w[a.n - 1] == 0) --a.n;
-}
-
-void Add(Big& a, const Big& b) {
-    const int n = a.n > b.n ? a.n : b.n;
-    std::uint64_t carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::uint64_t ai = i < a.n ? a.w[i] : 0;
-        const std::uint64_t bi = i < b.n ? b.w[i] : 0;
-        a.w[i] = wide::AddCarry(ai, bi, carry);
-    }
-    a.n = n;
-    if (carry) a.w[a.n++] = carry;
-}
-
-bool Bit(const Big& a, int i) {
-    const int word = i / 64;
-    return word < a.n && ((a.w[word] >> (i % 64)) & 1);
-}
-
-bool AnyBitBelow(const Big& a, int i) {  // any of bits 0..i-1 set
-    const int word = i / 64;
-    for (int k = 0; k < word && k < a.n; ++k)
-        if (a.w[k]) return true;
-    const int r = i % 64;
-    return r && word < a.n && (a.w[word] & ((std::uint64_t{1} << r) - 1));
-}
-
-std::uint64_t BitsFrom(const Big& a, int s) {  // (a >> s), known to fit in 64 bits
-    const int word = s / 64, r = s % 64;
-    const std::uint64_t lo = word < a.n ? a.w[word] : 0;
-    const std::uint64_t hi = word + 1 < a.n ? a.w[word + 1] : 0;
-    return r ? (lo >> r) | (hi << (64 - r)) : lo;
-}
+using Big = wide::BigUnsigned<200>;
 
 // a to about 64 bits, x × 2^e scaled with one rounding (Real.h).
 Real Approximate(const Big& a) {
-    if (a.n == 0) return Real();
-    const int len = (a.n - 1) * 64 + 64 - std::countl_zero(a.w[a.n - 1]);
-    const std::uint64_t top = len >= 64 ? BitsFrom(a, len - 64) : a.w[0];
+    if (a.IsZero()) return Real();
+    const int len = a.BitLength();
+    const std::uint64_t top = len >= 64 ? a.BitsFrom(len - 64) : a.w[0];
     return ScaleByPowerOfTwo(RealFromUint64(top), len >= 64 ? len - 64 : 0);
 }
 
@@ -207,12 +106,11 @@ Quotient ScaleUp(Binary b, int j) {
                 rest < half ? Rest::Below : rest == half ? Rest::Half : Rest::Above};
     }
 #endif
-    Big n;
-    Set(n, b.m);
-    MulPow5(n, j);
+    Big n = Big::Of(b.m);
+    n.MulPow5(j);
     if (t >= 0) return {n.w[0] << t, Rest::Below};  // the whole product fits a word
     const int s = -t;
-    return {BitsFrom(n, s), Classify(Bit(n, s - 1), AnyBitBelow(n, s - 1))};
+    return {n.BitsFrom(s), Classify(n.Bit(s - 1), n.AnyBitBelow(s - 1))};
 }
 
 // floor(m x 2^q / 10^k) for k > 0: m x 2^t / 5^k with t = q - k.
@@ -231,33 +129,30 @@ Quotient ScaleDown(Binary b, int k) {
         }
     }
 #endif
-    Big den;
-    Set(den, 1);
-    MulPow5(den, k);
+    Big den = Big::Of(1);
+    den.MulPow5(k);
     // The extended estimate is off by at most a few units; fix it exactly.
     const Real ratio = ScaleByPowerOfTwo(RealFromUint64(b.m), t) / Approximate(den);
-    Big num;
-    Set(num, b.m);
+    Big num = Big::Of(b.m);
     if (t >= 0)
-        ShiftLeft(num, t);
+        num.ShiftLeft(t);
     else
-        ShiftLeft(den, -t);
+        den.ShiftLeft(-t);
     std::uint64_t d = ratio < Real(1) ? 0 : ToUint64(ratio);
     Big product = den;
-    MulWord(product, d);
-    if (d == 0) Set(product, 0);
+    product.MulAdd(d, 0);
     while (Compare(product, num) > 0) {
         --d;
-        Subtract(product, den);
+        product.Subtract(den);
     }
     Big rest = num;
-    Subtract(rest, product);
+    rest.Subtract(product);
     while (Compare(rest, den) >= 0) {
         ++d;
-        Subtract(rest, den);
+        rest.Subtract(den);
     }
     Big twice = rest;
-    Add(twice, rest);
+    twice.Add(rest);
     const int c = Compare(twice, den);
     return {d, c < 0 ? Rest::Below : c == 0 ? Rest::Half : Rest::Above};
 }

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Arithmetic of the software extended type, and its exact decimal reading and writing.
 // Each operation works on integer significands wide enough to round once; decimal
-// conversion uses multi-word integers (32-bit limbs) so every text and every value,
+// conversion uses multi-word integers (BigUnsigned.h) so every text and every value,
 // denormals and the largest exponents included, converts exactly.
 #include "Extended.h"
 
 #include <cstring>
 #include <string>
-#include <vector>
+
+#include "BigUnsigned.h"
 
 namespace mervalo {
 
 using wide::U128;
 
 namespace {
-
 
 // A finite nonzero value as m x 2^e with m's top bit set.
 struct Unpacked {
@@ -89,37 +89,6 @@ Extended AddMagnitudes(Extended a, Extended b, bool negateB) {
 }
 
 }  // namespace
-
-Extended Extended::RoundPack(bool negative, int exponent2, U128 sig, bool sticky) {
-    if (sig.hi == 0) {
-        sig = {sig.lo, 0};
-        exponent2 -= 64;
-    }
-    const int lead = wide::CountLeadingZeros(sig.hi);
-    sig = wide::ShiftLeft(sig, lead);
-    exponent2 -= lead;
-    // Now the value is 1.xxx x 2^(exponent2 + 127).
-    int biased = exponent2 + 127 + kBias;
-    if (biased >= kMaxExponent) return Infinity(negative);
-    if (biased <= 0) {
-        const int shift = 1 - biased;
-        sig = wide::ShiftRightJam(sig, shift > 200 ? 200 : shift);
-        biased = 0;
-    }
-    const bool roundBit = (sig.lo >> 63) != 0;
-    const bool rest = (sig.lo << 1) != 0 || sticky;
-    std::uint64_t m = sig.hi;
-    if (roundBit && (rest || (m & 1))) {
-        ++m;
-        if (m == 0) {
-            m = kIntegerBit;
-            ++biased;
-        }
-    }
-    if (biased == 0 && (m & kIntegerBit)) biased = 1;  // rounded up to the smallest normal
-    if (biased >= kMaxExponent) return Infinity(negative);
-    return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased), m);
-}
 
 Extended ScaleByPowerOfTwo(Extended x, int e) {
     if (x.IsUnsupported()) return Extended::DefaultNaN();
@@ -284,114 +253,9 @@ std::int64_t Extended::ToInt64() const {
 
 namespace {
 
-// Unsigned multi-word integer, 32-bit limbs, least significant first, no leading zero limb.
-class Big {
-public:
-    std::vector<std::uint32_t> w;
-
-    bool IsZero() const { return w.empty(); }
-    void Trim() {
-        while (!w.empty() && w.back() == 0) w.pop_back();
-    }
-    int BitLength() const {
-        if (w.empty()) return 0;
-        return static_cast<int>(w.size() - 1) * 32 + 32 -
-               (wide::CountLeadingZeros(w.back()) - 32);
-    }
-    void MulAdd(std::uint32_t f, std::uint32_t add) {
-        std::uint64_t carry = add;
-        for (auto& limb : w) {
-            const std::uint64_t p = static_cast<std::uint64_t>(limb) * f + carry;
-            limb = static_cast<std::uint32_t>(p);
-            carry = p >> 32;
-        }
-        if (carry) w.push_back(static_cast<std::uint32_t>(carry));
-    }
-    void MulPow5(int e) {
-        constexpr std::uint32_t kPow5_13 = 1220703125u;  // the largest power of 5 in 32 bits
-        for (; e >= 13; e -= 13) MulAdd(kPow5_13, 0);
-        std::uint32_t f = 1;
-        for (; e > 0; --e) f *= 5;
-        if (f != 1) MulAdd(f, 0);
-    }
-    void ShiftLeft(int bits) {
-        if (w.empty() || bits == 0) return;
-        const std::size_t words = static_cast<std::size_t>(bits / 32);
-        const int r = bits % 32;
-        w.insert(w.begin(), words, 0);
-        if (r) {
-            std::uint32_t carry = 0;
-            for (std::size_t i = words; i < w.size(); ++i) {
-                const std::uint32_t v = w[i];
-                w[i] = (v << r) | carry;
-                carry = v >> (32 - r);
-            }
-            if (carry) w.push_back(carry);
-        }
-    }
-    // Divides by f in place, returns the remainder.
-    std::uint32_t DivSmall(std::uint32_t f) {
-        std::uint64_t rem = 0;
-        for (std::size_t i = w.size(); i-- > 0;) {
-            const std::uint64_t cur = (rem << 32) | w[i];
-            w[i] = static_cast<std::uint32_t>(cur / f);
-            rem = cur % f;
-        }
-        Trim();
-        return static_cast<std::uint32_t>(rem);
-    }
-    std::uint64_t Bit(int i) const {
-        const std::size_t word = static_cast<std::size_t>(i / 32);
-        return word < w.size() ? (w[word] >> (i % 32)) & 1 : 0;
-    }
-    void ShiftRight1() {
-        for (std::size_t i = 0; i < w.size(); ++i)
-            w[i] = (w[i] >> 1) | (i + 1 < w.size() ? w[i + 1] << 31 : 0);
-        Trim();
-    }
-    friend int Compare(const Big& a, const Big& b) {
-        if (a.w.size() != b.w.size()) return a.w.size() < b.w.size() ? -1 : 1;
-        for (std::size_t i = a.w.size(); i-- > 0;)
-            if (a.w[i] != b.w[i]) return a.w[i] < b.w[i] ? -1 : 1;
-        return 0;
-    }
-    void Subtract(const Big& b) {  // *this >= b
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            std::int64_t t = static_cast<std::int64_t>(w[i]) - borrow -
-                             static_cast<std::int64_t>(i < b.w.size() ? b.w[i] : 0);
-            borrow = t < 0 ? 1 : 0;
-            w[i] = static_cast<std::uint32_t>(t + (borrow << 32));
-        }
-        Trim();
-    }
-};
-
-Big FromWord(std::uint64_t v) {
-    Big b;
-    if (v) b.w.push_back(static_cast<std::uint32_t>(v));
-    if (v >> 32) b.w.push_back(static_cast<std::uint32_t>(v >> 32));
-    return b;
-}
-
-// floor(num / den) for den != 0, one quotient bit per step (only short quotients are
-// asked for); num is left holding the remainder.
-Big Divide(Big& num, Big den) {
-    Big q;
-    const int bits = num.BitLength() - den.BitLength();
-    if (bits < 0) return q;
-    den.ShiftLeft(bits);
-    q.w.assign(static_cast<std::size_t>(bits / 32 + 1), 0);
-    for (int i = bits; i >= 0; --i) {
-        if (Compare(num, den) >= 0) {
-            num.Subtract(den);
-            q.w[static_cast<std::size_t>(i / 32)] |= std::uint32_t{1} << (i % 32);
-        }
-        den.ShiftRight1();
-    }
-    q.Trim();
-    return q;
-}
+// Room for the longest decimal read exactly (kMaxDigits digits over 5^16952) and for
+// the exact digits of any value: about 40000 bits.
+using Big = wide::BigUnsigned<640>;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -431,16 +295,15 @@ Extended FromDecimal(bool negative, const std::string& digits, long long power) 
         const Extended r = power >= 0 ? x * PowersOfTen()[power] : x / PowersOfTen()[-power];
         return negative ? -r : r;
     }
-    Big num;
     std::size_t i = 0;
-    const std::size_t head = digits.size() % 9;
-    std::uint32_t chunk = 0;
-    for (; i < head; ++i) chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-    num = FromWord(chunk);
+    const std::size_t head = digits.size() % 18;
+    std::uint64_t chunk = 0;
+    for (; i < head; ++i) chunk = chunk * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    Big num = Big::Of(chunk);
     while (i < digits.size()) {
         chunk = 0;
-        for (int k = 0; k < 9; ++k, ++i) chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-        num.MulAdd(1000000000u, chunk);
+        for (int k = 0; k < 18; ++k, ++i) chunk = chunk * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+        num.MulAdd(1000000000000000000u, chunk);
     }
     const int p = static_cast<int>(power);
     if (p >= 0) {
@@ -448,18 +311,11 @@ Extended FromDecimal(bool negative, const std::string& digits, long long power) 
         num.MulPow5(p);
         const int length = num.BitLength();
         const int below = length > 66 ? length - 66 : 0;
-        std::uint64_t qhi = 0, qlo = 0;
-        for (int bit = length - 1; bit >= below; --bit) {
-            qhi = (qhi << 1) | (qlo >> 63);
-            qlo = (qlo << 1) | num.Bit(bit);
-        }
-        bool sticky = false;
-        const int wholeWords = below / 32;
-        for (int k = 0; k < wholeWords && !sticky; ++k) sticky = num.w[static_cast<std::size_t>(k)] != 0;
-        for (int bit = wholeWords * 32; bit < below && !sticky; ++bit) sticky = num.Bit(bit) != 0;
-        return Extended::RoundPack(negative, p + below, {qhi, qlo}, sticky);
+        const std::uint64_t qlo = num.BitsFrom(below);
+        const std::uint64_t qhi = num.BitsFrom(below + 64);
+        return Extended::RoundPack(negative, p + below, {qhi, qlo}, num.AnyBitBelow(below));
     }
-    Big den = FromWord(1);
+    Big den = Big::Of(1);
     den.MulPow5(-p);
     // value = num / den x 2^p. Scale so den <= num < 2 den, then 65 more quotient bits.
     int s = den.BitLength() - num.BitLength();
@@ -572,28 +428,28 @@ ExactDigits Expand(Extended x, std::size_t wanted) {
     int dropped = 0;  // decimal places divided off a large integer part
     bool droppedNonzero = false;
     if (u.e >= 0) {
-        whole = FromWord(u.m);
+        whole = Big::Of(u.m);
         whole.ShiftLeft(u.e);
         // Only the leading digits are wanted: divide the rest off in one go rather than
         // converting thousands of digits.
         const int digits = static_cast<int>((64 + u.e) * 0.30103);
         if (digits > static_cast<int>(wanted) + 40) {
             dropped = digits - static_cast<int>(wanted) - 20;
-            Big den = FromWord(1);
+            Big den = Big::Of(1);
             den.MulPow5(dropped);
             den.ShiftLeft(dropped);
-            Big quotient = Divide(whole, den);
+            const Big quotient = Quotient(whole, den);
             droppedNonzero = !whole.IsZero();
             whole = quotient;
         }
     } else {
         fracBits = -u.e;
-        whole = FromWord(fracBits >= 64 ? 0 : u.m >> fracBits);
-        frac = FromWord(fracBits >= 64 ? u.m : u.m & ((std::uint64_t{1} << fracBits) - 1));
+        whole = Big::Of(fracBits >= 64 ? 0 : u.m >> fracBits);
+        frac = Big::Of(fracBits >= 64 ? u.m : u.m & ((std::uint64_t{1} << fracBits) - 1));
     }
     std::string intDigits;
     while (!whole.IsZero()) {
-        std::uint32_t chunk = whole.DivSmall(1000000000u);
+        std::uint64_t chunk = whole.DivideByWord(1000000000u);
         for (int k = 0; k < 9; ++k) {
             intDigits += static_cast<char>('0' + chunk % 10);
             chunk /= 10;
@@ -604,21 +460,11 @@ ExactDigits Expand(Extended x, std::size_t wanted) {
     out.point = static_cast<int>(out.digits.size()) + dropped;
     out.tail = droppedNonzero;
     // Fraction part, nine digits at a time: frac x 10^9 / 2^fracBits.
-    const std::size_t limbs = static_cast<std::size_t>(fracBits / 32);
-    const int r = fracBits % 32;
     while (!frac.IsZero() && out.digits.size() < wanted + 1) {
         frac.MulAdd(1000000000u, 0);
         // chunk = frac >> fracBits; frac &= 2^fracBits - 1
-        std::uint64_t chunk = 0;
-        for (std::size_t k = frac.w.size(); k-- > limbs;) {
-            chunk = (chunk << 32) | frac.w[k];
-        }
-        chunk >>= r;
-        if (frac.w.size() > limbs) {
-            frac.w.resize(limbs + 1);
-            frac.w[limbs] &= r ? (std::uint32_t{1} << r) - 1 : 0;
-            frac.Trim();
-        }
+        std::uint64_t chunk = frac.BitsFrom(fracBits);
+        frac.KeepBelow(fracBits);
         char buf[9];
         for (int k = 8; k >= 0; --k) {
             buf[k] = static_cast<char>('0' + chunk % 10);

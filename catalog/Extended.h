@@ -122,7 +122,37 @@ public:
 
     /// sign x (hi:lo) x 2^exponent2, plus something below lo when `sticky`, rounded to
     /// nearest even into the format (denormal, or infinity past the top). hi:lo != 0.
-    static Extended RoundPack(bool negative, int exponent2, wide::U128 sig, bool sticky);
+    /// Every operation, conversion and definition of the arithmetic rounds here.
+    static constexpr Extended RoundPack(bool negative, int exponent2, wide::U128 sig, bool sticky) {
+        if (sig.hi == 0) {
+            sig = {sig.lo, 0};
+            exponent2 -= 64;
+        }
+        const int lead = wide::CountLeadingZeros(sig.hi);
+        sig = wide::ShiftLeft(sig, lead);
+        exponent2 -= lead;
+        // Now the value is 1.xxx x 2^(exponent2 + 127).
+        int biased = exponent2 + 127 + kBias;
+        if (biased >= kMaxExponent) return Infinity(negative);
+        if (biased <= 0) {
+            const int shift = 1 - biased;
+            sig = wide::ShiftRightJam(sig, shift > 200 ? 200 : shift);
+            biased = 0;
+        }
+        const bool roundBit = (sig.lo >> 63) != 0;
+        const bool rest = (sig.lo << 1) != 0 || sticky;
+        std::uint64_t m = sig.hi;
+        if (roundBit && (rest || (m & 1))) {
+            ++m;
+            if (m == 0) {
+                m = kIntegerBit;
+                ++biased;
+            }
+        }
+        if (biased == 0 && (m & kIntegerBit)) biased = 1;  // rounded up to the smallest normal
+        if (biased >= kMaxExponent) return Infinity(negative);
+        return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased), m);
+    }
 
 private:
     std::uint16_t se_ = 0;

@@ -43,8 +43,8 @@ constexpr U128 Multiply(std::uint64_t a, std::uint64_t b) {
 
 /// floor((hi:lo) / d) and the remainder; requires hi < d so the quotient fits a word.
 /// Two schoolbook steps of 32-bit digits on the normalised divisor.
-inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
-                            std::uint64_t* remainder) {
+constexpr std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                               std::uint64_t* remainder) {
     constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
     const int s = CountLeadingZeros(d);
     d <<= s;

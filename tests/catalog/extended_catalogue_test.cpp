@@ -129,14 +129,14 @@ mervalo::RealBits NativeReading(std::string_view text) {
 // A definition text as the exact fraction num / den: each operand is its digits times
 // a power of ten (π its 49 digits), multiplied into num or den as "×" or "/" says.
 void Fraction(std::string_view text, ex::Big& num, ex::Big& den) {
-    num = ex::FromWord(1);
-    den = ex::FromWord(1);
+    num = ex::Big::Of(1);
+    den = ex::Big::Of(1);
     bool divide = false;
     while (!text.empty()) {
         ex::Big digits;
         int power = 0;
         if (text.starts_with("π")) {
-            for (char c : ex::kPiDigits) ex::MulAdd(digits, 10, static_cast<std::uint64_t>(c - '0'));
+            for (char c : ex::kPiDigits) digits.MulAdd(10, static_cast<std::uint64_t>(c - '0'));
             power = ex::kPiExponent;
             text.remove_prefix(std::string_view("π").size());
         } else {
@@ -145,7 +145,7 @@ void Fraction(std::string_view text, ex::Big& num, ex::Big& den) {
                 if (text.front() == '.') {
                     fraction = true;
                 } else {
-                    ex::MulAdd(digits, 10, static_cast<std::uint64_t>(text.front() - '0'));
+                    digits.MulAdd(10, static_cast<std::uint64_t>(text.front() - '0'));
                     if (fraction) --power;
                 }
                 text.remove_prefix(1);
@@ -158,9 +158,9 @@ void Fraction(std::string_view text, ex::Big& num, ex::Big& den) {
             }
         }
         ex::Big& side = divide ? den : num;
-        side = ex::Mul(side, digits);
-        for (; power > 0; --power) ex::MulAdd(divide ? den : num, 10, 0);
-        for (; power < 0; ++power) ex::MulAdd(divide ? num : den, 10, 0);
+        side = Product(side, digits);
+        for (; power > 0; --power) (divide ? den : num).MulAdd(10, 0);
+        for (; power < 0; ++power) (divide ? num : den).MulAdd(10, 0);
         if (text.starts_with("×")) {
             divide = false;
             text.remove_prefix(std::string_view("×").size());
@@ -175,26 +175,21 @@ void Fraction(std::string_view text, ex::Big& num, ex::Big& den) {
 // lies between (2m - 1)·2^e·den and (2m + 1)·2^e·den, an end only for an even m.
 bool IsNearest(mervalo::RealBits bits, const ex::Big& num, const ex::Big& den) {
     const int e = (bits.signExponent & 0x7FFF) - 16383 - 63;
-    ex::Big twiceM = ex::FromWord(bits.significand);
-    ex::MulAdd(twiceM, 2, 0);
-    ex::Big low = ex::Mul(twiceM, den);  // (2m - 1)·den
-    ex::Subtract(low, den);
-    ex::Big high = ex::Mul(twiceM, den);  // (2m + 1)·den
-    std::uint64_t carry = 0;
-    const int words = high.n > den.n ? high.n : den.n;
-    for (int i = 0; i < words; ++i)
-        high.w[i] = mervalo::wide::AddCarry(high.w[i], i < den.n ? den.w[i] : 0, carry);
-    high.n = words;
-    if (carry) high.w[high.n++] = carry;
+    ex::Big twiceM = ex::Big::Of(bits.significand);
+    twiceM.MulAdd(2, 0);
+    ex::Big low = Product(twiceM, den);  // (2m - 1)·den
+    low.Subtract(den);
+    ex::Big high = Product(twiceM, den);  // (2m + 1)·den
+    high.Add(den);
     ex::Big twiceNum = num;
-    ex::MulAdd(twiceNum, 2, 0);
+    twiceNum.MulAdd(2, 0);
     if (e >= 0) {
-        low = ex::ShiftLeft(low, e);
-        high = ex::ShiftLeft(high, e);
+        low.ShiftLeft(e);
+        high.ShiftLeft(e);
     } else {
-        twiceNum = ex::ShiftLeft(twiceNum, -e);
+        twiceNum.ShiftLeft(-e);
     }
-    const int below = ex::Compare(low, twiceNum), above = ex::Compare(twiceNum, high);
+    const int below = Compare(low, twiceNum), above = Compare(twiceNum, high);
     const bool even = (bits.significand & 1) == 0;
     return (below < 0 || (below == 0 && even)) && (above < 0 || (above == 0 && even));
 }

@@ -16,7 +16,7 @@
 //
 // A record: label, factor, definition (the size of one unit in the category's
 // reference unit), note, and the names it answers to besides its label.
-#include "units/units.h"
+#include "Records.h"
 
 namespace mervalo::units {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "units/units.h"
+#include "Records.h"
 
 namespace mervalo {
 

@@ -2,6 +2,8 @@
 // Reading and writing numbers: ParseDecimal's own scanner (the grammar is narrower
 // than strtold's: no "inf", "nan", hex or tabs) and FormatResult's digit rules, on
 // exact digits from Digits.cpp (printf would be slower and follows the C locale).
+#include "Number.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "Convert.h"
 #include "Digits.h"
 #include "ExactValue.h"
 

@@ -7,7 +7,7 @@
 // names, from an index of them, and applies the rules to those few.
 #include "UnitNames.h"
 
-#include "Convert.h"
+#include "Number.h"
 
 #include <algorithm>
 #include <array>

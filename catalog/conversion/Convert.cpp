@@ -102,43 +102,54 @@ std::string TempCompute(int from, int to, ConversionState& state, std::string_vi
     return FormatResult(state.LastResult, sep, digits);
 }
 
-std::string ConvertText(const QuantityCategory& category, int from, int to,
-                        std::string_view input, ConversionState& state, std::string_view sep,
-                        int digits, Values values) {
-    if (values == Values::Definitions)
-        return ConvertByDefinitions(category, from, to, input, state, sep, digits);
-    if (category.kind == CategoryKind::Ratio)
-        return UnitXfer(category.entries, from, to, input, state, sep, digits);
-    CheckPosition(category.entries.size(), from);
-    CheckPosition(category.entries.size(), to);
-    if (input.empty()) return {};
-    state.LastInput = ParseDecimal(input, sep);
-    return TempCompute(from, to, state, sep, digits);
+namespace {
+
+// How many of `unit` make one base unit (FactorOf), refused when its row has none.
+Real ScaledFactor(const QuantityCategory& category, UnitRef unit) {
+    FactorOf(category.entries, unit.position);  // throws for a row without a factor
+    return mervalo::FactorOf(category, unit);
+}
+
+// Everything about the units that can fail, so that it fails before any state changes.
+void CheckUnits(const QuantityCategory& category, UnitRef from, UnitRef to, Values values) {
+    CheckPosition(category.entries.size(), from.position);
+    CheckPosition(category.entries.size(), to.position);
+    if (category.kind == CategoryKind::Temperature && (from.exponent || to.exponent))
+        throw std::logic_error("a temperature scale has no decimal multiples");
+    if (category.kind == CategoryKind::Ratio && values == Values::Table) {
+        ScaledFactor(category, from);
+        ScaledFactor(category, to);
+    }
+}
+
+}  // namespace
+
+Real ConvertValue(const QuantityCategory& category, UnitRef from, UnitRef to, Real x,
+                  Values values) {
+    CheckUnits(category, from, to, values);
+    if (values == Values::Definitions) return ValueByDefinitions(category.id, from, to, x);
+    if (category.kind == CategoryKind::Temperature) return TempValue(x, from.position, to.position);
+    // Target factor first, then the division: the order decides the last bit.
+    const Real p = Finite(x * ScaledFactor(category, to));
+    return Finite(p / ScaledFactor(category, from));
 }
 
 std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
                         std::string_view input, ConversionState& state, std::string_view sep,
                         int digits, Values values) {
-    if (from.exponent == 0 && to.exponent == 0)
-        return ConvertText(category, from.position, to.position, input, state, sep, digits,
-                           values);
-    if (category.kind != CategoryKind::Ratio)
-        throw std::logic_error("a temperature scale has no decimal multiples");
-    CheckPosition(category.entries.size(), from.position);
-    CheckPosition(category.entries.size(), to.position);
+    CheckUnits(category, from, to, values);
     if (input.empty()) return {};
-    if (values == Values::Definitions) {
-        const Real x = ParseDecimal(input, sep);
-        state.LastInput = x;
-        state.LastResult = ValueByDefinitions(category.id, from, to, x);
-        return FormatResult(state.LastResult, sep, digits);
-    }
-    // The rows' entries with their factors scaled: UnitXfer's arithmetic, in its order.
-    UnitRecord scaled[] = {category.entries[static_cast<std::size_t>(from.position)],
-                           category.entries[static_cast<std::size_t>(to.position)]};
-    scaled[0].factor.value = mervalo::FactorOf(category, from);
-    scaled[1].factor.value = mervalo::FactorOf(category, to);
-    return UnitXfer(std::span<const UnitRecord>(scaled), 0, 1, input, state, sep, digits);
+    const Real x = ParseDecimal(input, sep);
+    state.LastInput = x;  // kept even when the conversion below overflows
+    state.LastResult = ConvertValue(category, from, to, x, values);
+    return FormatResult(state.LastResult, sep, digits);
+}
+
+std::string ConvertText(const QuantityCategory& category, int from, int to,
+                        std::string_view input, ConversionState& state, std::string_view sep,
+                        int digits, Values values) {
+    return ConvertText(category, UnitRef{from, 0}, UnitRef{to, 0}, input, state, sep, digits,
+                       values);
 }
 
 }  // namespace mervalo

@@ -2,12 +2,13 @@
 // The rules that turn an input text into a result text over the catalogue
 // (Catalogue.h).
 //
-// Data flow: a caller (window or CLI) picks a category, two positions in its entry
-// list and an input text, and calls ConvertText. It chooses UnitXfer (ratio
-// categories) or ParseDecimal + TempCompute (temperature); these compute the value
-// in 80-bit extended precision and FormatResult writes it. Failures are
-// ConversionError exceptions carrying the exact message the user sees. The
-// catalogue is read-only constant data; the caller owns the state (LastInput,
+// Data flow: a caller (window or CLI) picks a category, two units of it and an input
+// text, and calls ConvertText. It reads the input (ParseDecimal), converts the value
+// with ConvertValue, the one rule, by the table's numbers or by the definitions
+// (Values), in 80-bit extended precision, and FormatResult writes it. UnitXfer and
+// TempCompute are the table's rules on their own, as the window's events run them.
+// Failures are ConversionError exceptions carrying the exact message the user sees.
+// The catalogue is read-only constant data; the caller owns the state (LastInput,
 // LastResult).
 #pragma once
 
@@ -55,23 +56,28 @@ Real TempValue(Real q, int from, int to);
 /// (Definitions.h) with 273.15 and 459.67.
 enum class Values { Table, Definitions };
 
+/// The one conversion rule, by either set of numbers: `x` in `from` as a value in `to`.
+/// By the table, ratio units multiply by the target's factor and divide by the
+/// source's (each scaled by its multiple's power of ten), temperatures take TempValue;
+/// by the definitions, ValueByDefinitions (Definitions.h). Positions outside the
+/// category throw std::out_of_range, a multiple of a temperature std::logic_error, an
+/// infinite result "Floating point overflow".
+Real ConvertValue(const QuantityCategory& category, UnitRef from, UnitRef to, Real x,
+                  Values values = Values::Table);
+
 /// The one way to convert a text: what the window's result field shows for `input`
-/// converted from position `from` to `to` of `category`. Ratio categories go through
-/// UnitXfer; temperature reads the input into LastInput and runs TempCompute. Both
-/// check the positions against the category first (std::out_of_range). Empty input
-/// gives "" in both and changes nothing. Throws as those rules do. With
-/// Values::Definitions, ConvertByDefinitions does the same by the definitions.
-std::string ConvertText(const QuantityCategory& category, int from, int to,
+/// converted from `from` to `to` of `category`. Checks the positions first
+/// (std::out_of_range); empty input gives "" and changes nothing; otherwise reads the
+/// input (a ConversionError for a text that is no number, nothing changed), stores it
+/// in LastInput, converts it with ConvertValue (an overflow leaves LastInput stored)
+/// and stores and writes LastResult. For table rows, by the table, the result is
+/// UnitXfer's, and TempCompute's for temperature.
+std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
                         std::string_view input, ConversionState& state,
                         std::string_view sep = ".", int digits = 7,
                         Values values = Values::Table);
-
-/// ConvertText between units that may be decimal multiples of their rows ("ksi",
-/// "cSt"): by the table, the rows' factors scaled by the powers of ten; by the
-/// definitions, the rows' value scaled. The same contract, and the same result as
-/// above where both exponents are 0. A multiple of a temperature throws
-/// std::logic_error.
-std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
+/// The same between rows of the lists.
+std::string ConvertText(const QuantityCategory& category, int from, int to,
                         std::string_view input, ConversionState& state,
                         std::string_view sep = ".", int digits = 7,
                         Values values = Values::Table);

@@ -75,12 +75,6 @@ Real ValueByDefinitions(int id, int from, int to, Real x);
 /// the multiples' powers of ten (exact, so the definition decides every digit).
 Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x);
 
-/// ConvertText's rule for Values::Definitions, with UnitXfer's contract: empty input
-/// gives "" and changes nothing; LastInput is stored before an overflow is thrown.
-std::string ConvertByDefinitions(const QuantityCategory& category, int from, int to,
-                                 std::string_view input, ConversionState& state,
-                                 std::string_view sep = ".", int digits = 7);
-
 /// |deviation| in per cent with 2 significant digits as a plain decimal, no sign:
 /// 0.0002825 gives "0.028".
 std::string PercentDigits(Real deviation, std::string_view sep = ".");

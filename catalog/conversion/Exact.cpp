@@ -81,16 +81,4 @@ Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x) {
     return y;
 }
 
-std::string ConvertByDefinitions(const QuantityCategory& category, int from, int to,
-                                 std::string_view input, ConversionState& state,
-                                 std::string_view sep, int digits) {
-    if (input.empty()) return {};
-    CheckPosition(category, from);
-    CheckPosition(category, to);
-    const Real x = ParseDecimal(input, sep);
-    state.LastInput = x;
-    state.LastResult = ValueByDefinitions(category.id, from, to, x);
-    return FormatResult(state.LastResult, sep, digits);
-}
-
 }  // namespace mervalo

@@ -89,18 +89,16 @@ std::vector<std::string_view> Labels(int id) {
     return labels;
 }
 
-Real FactorAt(int id, int pos) {
-    const QuantityCategory& c = Category(id);
-    if (c.kind != CategoryKind::Ratio)
-        throw std::logic_error("temperature entries have no factor");
-    if (pos < 0 || static_cast<std::size_t>(pos) >= c.entries.size())
-        throw std::out_of_range("position " + std::to_string(pos) + " is outside category " +
-                                std::to_string(id));
-    return c.entries[static_cast<std::size_t>(pos)].factor.value;
-}
+Real FactorAt(int id, int pos) { return FactorOf(Category(id), UnitRef{pos, 0}); }
 
 Real FactorOf(const QuantityCategory& category, UnitRef unit) {
-    const Real factor = FactorAt(category.id, unit.position);
+    if (category.kind != CategoryKind::Ratio)
+        throw std::logic_error("temperature entries have no factor");
+    if (unit.position < 0 || static_cast<std::size_t>(unit.position) >= category.entries.size())
+        throw std::out_of_range("position " + std::to_string(unit.position) +
+                                " is outside category " + std::to_string(category.id));
+    const Real factor = category.entries[static_cast<std::size_t>(unit.position)].factor.value;
+    if (unit.exponent == 0) return factor;
     const Real power = PowerOfTen(unit.exponent);
     return unit.exponent < 0 ? factor * power : factor / power;
 }

@@ -89,7 +89,8 @@ Outcome Attempt(Call&& call, std::string* text) {
 }  // namespace
 
 // A position outside the category is refused by the one entry point, by either kind of
-// category and whatever the input (empty included), before the state is touched.
+// category, by the table or by the definitions, and whatever the input (empty
+// included), before the state is touched.
 // Inside it, the answer is a result text, "" for no input, or a conversion error.
 TEST(EntryPoints, ConvertTextRefusesEveryPositionOutsideTheCategory) {
     std::mt19937_64 rng(16);
@@ -99,13 +100,15 @@ TEST(EntryPoints, ConvertTextRefusesEveryPositionOutsideTheCategory) {
         const int from = DrawPosition(rng, count);
         const int to = DrawPosition(rng, count);
         const std::string_view input = kInputs[rng() % std::size(kInputs)];
+        const Values values = draw % 2 ? Values::Definitions : Values::Table;
         const ConversionState before{static_cast<long double>(rng() % 1000) / 7, -3.25L};
         ConversionState state = before;
         std::string text;
         const Outcome got = Attempt(
-            [&] { return ConvertText(Category(id), from, to, input, state); }, &text);
+            [&] { return ConvertText(Category(id), from, to, input, state, ".", 7, values); }, &text);
         const auto where = testing::Message() << "category " << id << " from " << from << " to "
-                                              << to << " input '" << input << "'";
+                                              << to << " input '" << input << "'"
+                                              << (draw % 2 ? " by definitions" : "");
         if (!Inside(from, count) || !Inside(to, count)) {
             ASSERT_EQ(got, Outcome::OutOfRange) << where;
             ASSERT_TRUE(SameBits(state.LastInput, before.LastInput)) << where;

@@ -187,13 +187,6 @@ bool FoldsCase(std::string_view key) {
 
 bool IsLabelKind(NameKind kind) { return kind == NameKind::Label || kind == NameKind::Keyboard; }
 
-// The position of the row labelled `label`, or -1.
-int PositionOf(const QuantityCategory& c, std::string_view label) {
-    for (std::size_t k = 0; k < c.entries.size(); ++k)
-        if (c.entries[k].label == label) return static_cast<int>(k);
-    return -1;
-}
-
 // Calls visit(name, mask) for every name of the model that accept(text, kelvin) lets
 // through with a mask other than 0, in the order of AllNames. A derived spelling's
 // text lives only during its visit; accept sees the text its key is read from (the
@@ -223,8 +216,7 @@ void GenerateNames(Accept&& accept, Visit&& visit, std::uint64_t starts = ~std::
             }
         }
     }
-    // A row's own names; then the multiples, which find their row by its label, on
-    // their first name that is let through.
+    // A row's own names; then the multiples.
     for (const QuantityCategory& c : all) {
         int position = 0;
         for (const UnitRecord& u : c.entries) {
@@ -236,17 +228,14 @@ void GenerateNames(Accept&& accept, Visit&& visit, std::uint64_t starts = ~std::
             ++position;
         }
     }
-    for (const MultipleEntry& m : Multiples()) {
-        if (m.category < 1 || m.category > kCategoryCount || !(m.keyStarts & starts)) continue;
-        const QuantityCategory& c = all[static_cast<std::size_t>(m.category - 1)];
-        int position = -2;
-        ForEachListed(m.names, [&](std::string_view name) {
-            const unsigned mask = accept(name, false);
-            if (!mask) return;
-            if (position == -2) position = PositionOf(c, m.label);
-            if (position >= 0) visit(UnitName{&c, {position, m.exponent}, NameKind::Multiple, name}, mask);
-        });
-    }
+    for (const QuantityCategory& c : all)
+        for (const MultipleEntry& m : c.multiples) {
+            if (!(m.keyStarts & starts)) continue;
+            ForEachListed(m.names, [&](std::string_view name) {
+                if (const unsigned mask = accept(name, false))
+                    visit(UnitName{&c, {m.position, m.exponent}, NameKind::Multiple, name}, mask);
+            });
+        }
 }
 
 // Code points of UTF-8 text; a byte that starts no valid sequence stands alone.
@@ -725,9 +714,8 @@ std::vector<std::string> NamesOf(const QuantityCategory& category, int position)
 std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position) {
     std::vector<Multiple> out;
     if (position < 0 || static_cast<std::size_t>(position) >= category.entries.size()) return out;
-    const std::string_view label = category.entries[static_cast<std::size_t>(position)].label;
-    for (const MultipleEntry& m : Multiples()) {
-        if (m.category != category.id || m.label != label) continue;
+    for (const MultipleEntry& m : category.multiples) {
+        if (m.position != position) continue;
         auto same = std::find_if(out.begin(), out.end(), [&](const Multiple& x) { return x.exponent == m.exponent; });
         if (same == out.end()) same = out.insert(out.end(), Multiple{m.exponent, {}});
         ForEachListed(m.names, [&](std::string_view name) { same->names.push_back(name); });
@@ -741,8 +729,8 @@ std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit) {
                                 " is outside the list");
     const std::string_view label = category.entries[static_cast<std::size_t>(unit.position)].label;
     if (unit.exponent == 0) return label;
-    for (const MultipleEntry& m : Multiples()) {
-        if (m.category != category.id || m.label != label || m.exponent != unit.exponent) continue;
+    for (const MultipleEntry& m : category.multiples) {
+        if (m.position != unit.position || m.exponent != unit.exponent) continue;
         // The symbol comes first in a multiple's names.
         return m.names.substr(0, m.names.find('|'));
     }

@@ -61,37 +61,6 @@ bool IsPrefixedSymbol(const QuantityCategory& category, std::string_view name);
 /// "MJ", "MN" for "mN"). K for k is no change: K is no prefix.
 bool PrefixCaseChanges(std::string_view typed, std::string_view name, const QuantityCategory& category);
 
-/// A unit the lists lack that is 10^exponent times the row labelled `label` ("cSt":
-/// exponent -2 of "Stokes"), with its names separated by '|', the symbol first.
-struct MultipleEntry {
-    int category;
-    std::string_view label;
-    int exponent;
-    std::string_view names;
-    std::uint64_t keyStarts = KeyStarts(names);
-};
-
-template <>
-struct Packing<MultipleEntry> {
-    struct Row {
-        std::uint64_t keyStarts;
-        int category, exponent;
-        PoolText label, names;
-    };
-    static constexpr std::array<std::string_view, 2> Texts(const MultipleEntry& m) {
-        return {m.label, m.names};
-    }
-    static constexpr Row Store(const MultipleEntry& m, const std::array<PoolText, 2>& at) {
-        return {m.keyStarts, m.category, m.exponent, at[0], at[1]};
-    }
-    static constexpr MultipleEntry Load(const Row& r, const char* pool) {
-        return {r.category, r.label.In(pool), r.exponent, r.names.In(pool), r.keyStarts};
-    }
-};
-
-/// Every multiple, grouped by category.
-PackedList<MultipleEntry> Multiples();
-
 /// A name in several categories and the one it means when the other unit of a pair
 /// does not decide ("C" alone is Celsius; beside "Ah" it is the coulomb).
 struct PinnedName {

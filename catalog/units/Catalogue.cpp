@@ -15,7 +15,7 @@ using K = CategoryKind;
 
 QuantityCategory Row(int id, std::string_view quantity, std::string_view button,
                      std::string_view caption, CategoryKind kind, const CategoryUnits& units) {
-    return {id, quantity, button, caption, kind, units.entries, units.reference};
+    return {id, quantity, button, caption, kind, units.entries, units.reference, units.multiples};
 }
 
 // Built on first use: the unit lists live in other files, and a function-local

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,11 +108,47 @@ struct Packing<UnitRecord> {
 /// A category's unit list, as the catalogue keeps it (PackedList.h).
 using UnitList = PackedList<UnitRecord>;
 
-/// The records of one category and the reference unit their definitions are written
-/// in (the coherent SI unit, "m³/s" for volume flow).
+/// A unit the list lacks that is 10^exponent times row `position` ("cSt": exponent -2
+/// of "Stokes"), with its names separated by '|', the symbol first. Only exact powers
+/// of ten of a row, only where the list lacks the unit.
+struct MultipleEntry {
+    int position;
+    int exponent;
+    std::string_view names;
+    std::uint64_t keyStarts = KeyStarts(names);
+};
+
+template <>
+struct Packing<MultipleEntry> {
+    struct Row {
+        std::uint64_t keyStarts;
+        int position, exponent;
+        PoolText names;
+    };
+    static constexpr std::array<std::string_view, 1> Texts(const MultipleEntry& m) { return {m.names}; }
+    static constexpr Row Store(const MultipleEntry& m, const std::array<PoolText, 1>& at) {
+        return {m.keyStarts, m.position, m.exponent, at[0]};
+    }
+    static constexpr MultipleEntry Load(const Row& r, const char* pool) {
+        return {r.position, r.exponent, r.names.In(pool), r.keyStarts};
+    }
+};
+
+/// The position of the record labelled `label`, worked out when the lists are
+/// compiled: a label that is not in the list stops the build.
+template <std::size_t N>
+consteval int PositionIn(const UnitRecord (&records)[N], std::string_view label) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (records[i].label == label) return static_cast<int>(i);
+    throw std::logic_error("no record with this label");
+}
+
+/// The records of one category, the reference unit their definitions are written in
+/// (the coherent SI unit, "m³/s" for volume flow), and the decimal multiples of them.
 struct CategoryUnits {
     std::string_view reference;
     UnitList entries;
+    PackedList<MultipleEntry> multiples = {};
 };
 
 enum class CategoryKind { Ratio, Temperature };
@@ -125,6 +162,7 @@ struct QuantityCategory {
     CategoryKind kind;
     UnitList entries;
     std::string_view reference = {};  ///< the unit the definitions are written in, e.g. "m"
+    PackedList<MultipleEntry> multiples = {};  ///< decimal multiples of the rows, by row
 };
 
 inline constexpr int kCategoryCount = 43;

@@ -10,7 +10,10 @@
 // inch-pound units.
 //
 // A record: label, factor, definition (the size of one unit in the category's
-// reference unit), note, and the names it answers to besides its label.
+// reference unit), note, and the names it answers to besides its label. After a
+// category's records come the decimal multiples its list lacks, where it has any:
+// the row (found by its label when compiled), the power of ten, and the multiple's
+// names, its symbol first.
 #include "Records.h"
 
 namespace mervalo::units {
@@ -90,7 +93,10 @@ constexpr UnitRecord kEnthalpy[] = {
     {"Btu/lb", 0.0004299228_f, "1055.05585262/0.45359237", "", "BTU/lb"},
 };
 static_assert(std::size(kEnthalpy) == 6);
-constinit const CategoryUnits Enthalpy{"J/kg", kPacked<kEnthalpy>};
+constexpr MultipleEntry kEnthalpyMultiples[] = {
+    {PositionIn(kEnthalpy, "J/kg"), 6, "MJ/kg"},
+};
+constinit const CategoryUnits Enthalpy{"J/kg", kPacked<kEnthalpy>, kPacked<kEnthalpyMultiples>};
 
 // 30: entropy, in J/(kg·K)
 constexpr UnitRecord kEntropy[] = {
@@ -113,7 +119,10 @@ constexpr UnitRecord kDiffusivity[] = {
     {"ft²/h", 38750.0775_f, "0.09290304/3600"},
 };
 static_assert(std::size(kDiffusivity) == 5);
-constinit const CategoryUnits Diffusivity{"m²/s", kPacked<kDiffusivity>};
+constexpr MultipleEntry kDiffusivityMultiples[] = {
+    {PositionIn(kDiffusivity, "m²/s"), -6, "mm2/s|mm²/s"},
+};
+constinit const CategoryUnits Diffusivity{"m²/s", kPacked<kDiffusivity>, kPacked<kDiffusivityMultiples>};
 
 // 32: heat capacity, in J/K
 constexpr UnitRecord kHeatCapacity[] = {
@@ -132,7 +141,11 @@ constexpr UnitRecord kMagneticFlux[] = {
     {"Wb(weber)", 1E-8_f, "1", "", "Wb|weber|webers|웨버|V.s|V-s"},
 };
 static_assert(std::size(kMagneticFlux) == 2);
-constinit const CategoryUnits MagneticFlux{"Wb", kPacked<kMagneticFlux>};
+constexpr MultipleEntry kMagneticFluxMultiples[] = {
+    {PositionIn(kMagneticFlux, "Wb(weber)"), -6, "μWb|microweber"},
+    {PositionIn(kMagneticFlux, "Wb(weber)"), -3, "mWb|milliweber"},
+};
+constinit const CategoryUnits MagneticFlux{"Wb", kPacked<kMagneticFlux>, kPacked<kMagneticFluxMultiples>};
 
 // 34: capacitance, in F
 constexpr UnitRecord kCapacitance[] = {
@@ -143,7 +156,11 @@ constexpr UnitRecord kCapacitance[] = {
     {"abF", 1E-9_f, "1000000000", "", "abfarad"},
 };
 static_assert(std::size(kCapacitance) == 5);
-constinit const CategoryUnits Capacitance{"F", kPacked<kCapacitance>};
+constexpr MultipleEntry kCapacitanceMultiples[] = {
+    {PositionIn(kCapacitance, "F(farad)"), -9, "nF|nanofarad|nanofarads|나노패럿"},
+    {PositionIn(kCapacitance, "F(farad)"), -3, "mF|millifarad|millifarads"},
+};
+constinit const CategoryUnits Capacitance{"F", kPacked<kCapacitance>, kPacked<kCapacitanceMultiples>};
 
 // 35: electric charge, in C
 constexpr UnitRecord kElectricCharge[] = {
@@ -155,7 +172,14 @@ constexpr UnitRecord kElectricCharge[] = {
     {"Faraday", 0.0000103638_f, "6.02214076E23×1.602176634E-19", "", "faradays|패러데이"},
 };
 static_assert(std::size(kElectricCharge) == 5);
-constinit const CategoryUnits ElectricCharge{"C", kPacked<kElectricCharge>};
+constexpr MultipleEntry kElectricChargeMultiples[] = {
+    {PositionIn(kElectricCharge, "C(Coulomb)"), -9, "nC|nanocoulomb|nanocoulombs"},
+    {PositionIn(kElectricCharge, "C(Coulomb)"), -6, "μC|microcoulomb|microcoulombs"},
+    {PositionIn(kElectricCharge, "C(Coulomb)"), -3, "mC|millicoulomb|millicoulombs"},
+    {PositionIn(kElectricCharge, "Ah"), -3, "mAh|mA.h|mA-h|milliampere hour|milliampere hours|밀리암페어시"},
+    {PositionIn(kElectricCharge, "Ah"), 3, "kAh|kA.h|kiloampere hour|kiloampere hours"},
+};
+constinit const CategoryUnits ElectricCharge{"C", kPacked<kElectricCharge>, kPacked<kElectricChargeMultiples>};
 
 // 36: electric current, in A
 constexpr UnitRecord kElectricCurrent[] = {
@@ -166,7 +190,12 @@ constexpr UnitRecord kElectricCurrent[] = {
     {"abA", 0.1_f, "10", "", "abampere|biot"},
 };
 static_assert(std::size(kElectricCurrent) == 5);
-constinit const CategoryUnits ElectricCurrent{"A", kPacked<kElectricCurrent>};
+constexpr MultipleEntry kElectricCurrentMultiples[] = {
+    {PositionIn(kElectricCurrent, "Amp"), -12, "pA|picoampere|picoamperes"},
+    {PositionIn(kElectricCurrent, "Amp"), -9, "nA|nanoampere|nanoamperes"},
+    {PositionIn(kElectricCurrent, "Amp"), 3, "kA|kiloampere|kiloamperes|킬로암페어"},
+};
+constinit const CategoryUnits ElectricCurrent{"A", kPacked<kElectricCurrent>, kPacked<kElectricCurrentMultiples>};
 
 // 37: voltage, in V
 constexpr UnitRecord kVoltage[] = {
@@ -175,7 +204,14 @@ constexpr UnitRecord kVoltage[] = {
     {"stV", 0.003335557_f, "299.792458", "", "statvolt"},
 };
 static_assert(std::size(kVoltage) == 3);
-constinit const CategoryUnits Voltage{"V", kPacked<kVoltage>};
+constexpr MultipleEntry kVoltageMultiples[] = {
+    {PositionIn(kVoltage, "Volt"), -9, "nV|nanovolt|nanovolts"},
+    {PositionIn(kVoltage, "Volt"), -6, "μV|microvolt|microvolts"},
+    {PositionIn(kVoltage, "Volt"), -3, "mV|millivolt|millivolts|밀리볼트"},
+    {PositionIn(kVoltage, "Volt"), 3, "kV|kilovolt|kilovolts|킬로볼트"},
+    {PositionIn(kVoltage, "Volt"), 6, "MV|megavolt|megavolts"},
+};
+constinit const CategoryUnits Voltage{"V", kPacked<kVoltage>, kPacked<kVoltageMultiples>};
 
 // 38: inductance, in H
 constexpr UnitRecord kInductance[] = {
@@ -186,7 +222,10 @@ constexpr UnitRecord kInductance[] = {
     {"stH", 1.113E-21_f, "29979245800×29979245800/1E9", "", "stathenry"},
 };
 static_assert(std::size(kInductance) == 5);
-constinit const CategoryUnits Inductance{"H", kPacked<kInductance>};
+constexpr MultipleEntry kInductanceMultiples[] = {
+    {PositionIn(kInductance, "H(Henry)"), -9, "nH|nanohenry|nanohenries"},
+};
+constinit const CategoryUnits Inductance{"H", kPacked<kInductance>, kPacked<kInductanceMultiples>};
 
 // 39: magnetic field (flux density), in T
 constexpr UnitRecord kMagneticField[] = {
@@ -195,7 +234,12 @@ constexpr UnitRecord kMagneticField[] = {
     {"MiliGauss", 1000.0_f, "1E-7", "", "mG|milligauss"},
 };
 static_assert(std::size(kMagneticField) == 3);
-constinit const CategoryUnits MagneticField{"T", kPacked<kMagneticField>};
+constexpr MultipleEntry kMagneticFieldMultiples[] = {
+    {PositionIn(kMagneticField, "Tesla(T)"), -9, "nT|nanotesla|nanoteslas"},
+    {PositionIn(kMagneticField, "Tesla(T)"), -6, "μT|microtesla|microteslas"},
+    {PositionIn(kMagneticField, "Tesla(T)"), -3, "mT|millitesla|milliteslas"},
+};
+constinit const CategoryUnits MagneticField{"T", kPacked<kMagneticField>, kPacked<kMagneticFieldMultiples>};
 
 // 40: radioactivity, in Bq
 constexpr UnitRecord kRadioactivity[] = {

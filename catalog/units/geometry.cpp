@@ -15,7 +15,10 @@
 // reckoning; the statute's own text was not at hand.
 //
 // A record: label, factor, definition (the size of one unit in the category's
-// reference unit), note, and the names it answers to besides its label.
+// reference unit), note, and the names it answers to besides its label. After a
+// category's records come the decimal multiples its list lacks, where it has any:
+// the row (found by its label when compiled), the power of ten, and the multiple's
+// names, its symbol first.
 #include "Records.h"
 
 namespace mervalo::units {
@@ -60,7 +63,11 @@ constexpr UnitRecord kLength[] = {
     {"해리", 0.000539957_f, "1852", "", "nmi|nautical mile|nautical miles|해상마일"},
 };
 static_assert(std::size(kLength) == 27);
-constinit const CategoryUnits Length{"m", kPacked<kLength>};
+constexpr MultipleEntry kLengthMultiples[] = {
+    {PositionIn(kLength, "meter"), -1, "dm|decimetre|decimeter|데시미터"},
+    {PositionIn(kLength, "meter"), -12, "pm|picometre|picometer"},
+};
+constinit const CategoryUnits Length{"m", kPacked<kLength>, kPacked<kLengthMultiples>};
 
 // 2: area, in m²
 constexpr UnitRecord kArea[] = {
@@ -121,7 +128,12 @@ constexpr UnitRecord kVolume[] = {
     {"말", 55.4352_f, "2401/133100", "계량법의 환산: 1 말 = 10 되", "mal"},
 };
 static_assert(std::size(kVolume) == 24);
-constinit const CategoryUnits Volume{"m³", kPacked<kVolume>};
+constexpr MultipleEntry kVolumeMultiples[] = {
+    {PositionIn(kVolume, "liter"), -6, "μL|μl|microlitre|microliter|마이크로리터"},
+    {PositionIn(kVolume, "liter"), 2, "hL|hl|hectolitre|hectoliter"},
+    {PositionIn(kVolume, "liter"), 3, "kL|kl|kilolitre|kiloliter|킬로리터"},
+};
+constinit const CategoryUnits Volume{"m³", kPacked<kVolume>, kPacked<kVolumeMultiples>};
 
 // 4: volume flow rate, in m³/s
 constexpr UnitRecord kVolumeFlowRate[] = {

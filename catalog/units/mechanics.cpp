@@ -10,7 +10,10 @@
 // the metric carat; the Korean measurement law for 돈 (3.75 g), 근 (600 g), 관 (3.75 kg).
 //
 // A record: label, factor, definition (the size of one unit in the category's
-// reference unit), note, and the names it answers to besides its label.
+// reference unit), note, and the names it answers to besides its label. After a
+// category's records come the decimal multiples its list lacks, where it has any:
+// the row (found by its label when compiled), the power of ten, and the multiple's
+// names, its symbol first.
 #include "Records.h"
 
 namespace mervalo::units {
@@ -91,7 +94,10 @@ constexpr UnitRecord kMass[] = {
     {"관", 0.266666666667_f, "3.75", "계량법의 환산: 1 관 = 3.75 kg", "gwan"},
 };
 static_assert(std::size(kMass) == 18);
-constinit const CategoryUnits Mass{"kg", kPacked<kMass>};
+constexpr MultipleEntry kMassMultiples[] = {
+    {PositionIn(kMass, "gram"), -9, "ng|nanogram|nanograms"},
+};
+constinit const CategoryUnits Mass{"kg", kPacked<kMass>, kPacked<kMassMultiples>};
 
 // 8: density, in kg/m³
 constexpr UnitRecord kDensity[] = {
@@ -131,7 +137,12 @@ constexpr UnitRecord kForce[] = {
     {"US ton.f", 0.0001124_f, "2000×4.4482216152605", "2000 lbf", "US tonf|short ton-force"},
 };
 static_assert(std::size(kForce) == 13);
-constinit const CategoryUnits Force{"N", kPacked<kForce>};
+constexpr MultipleEntry kForceMultiples[] = {
+    {PositionIn(kForce, "N"), -6, "μN|micronewton|micronewtons"},
+    {PositionIn(kForce, "N"), 6, "MN|meganewton|meganewtons"},
+    {PositionIn(kForce, "kg.f"), 3, "tf|tonne-force|metric ton-force|톤힘"},
+};
+constinit const CategoryUnits Force{"N", kPacked<kForce>, kPacked<kForceMultiples>};
 
 // 10: energy, in J
 constexpr UnitRecord kEnergy[] = {
@@ -166,6 +177,21 @@ constexpr UnitRecord kEnergy[] = {
     {"l.atm", 0.00986895_f, "101.325", "", "L.atm|L-atm|litre atmosphere|liter atmosphere"},
 };
 static_assert(std::size(kEnergy) == 28);
-constinit const CategoryUnits Energy{"J", kPacked<kEnergy>};
+constexpr MultipleEntry kEnergyMultiples[] = {
+    {PositionIn(kEnergy, "J"), -6, "μJ|microjoule|microjoules"},
+    {PositionIn(kEnergy, "J"), -3, "mJ|millijoule|millijoules|밀리줄"},
+    {PositionIn(kEnergy, "J"), 12, "TJ|terajoule|terajoules|테라줄"},
+    {PositionIn(kEnergy, "WH"), -3, "mWh|milliwatt hour|milliwatt hours"},
+    {PositionIn(kEnergy, "WH"), 12, "TWh|terawatt hour|terawatt hours|테라와트시"},
+    {PositionIn(kEnergy, "eV"), -3, "meV|millielectronvolt|millielectronvolts"},
+    {PositionIn(kEnergy, "eV"), 9, "GeV|gigaelectronvolt|gigaelectronvolts"},
+    {PositionIn(kEnergy, "eV"), 12, "TeV|teraelectronvolt|teraelectronvolts"},
+    {PositionIn(kEnergy, "kcal"), 3, "Mcal|megacalorie|megacalories|메가칼로리"},
+    {PositionIn(kEnergy, "kcal"), 6, "Gcal|gigacalorie|gigacalories|기가칼로리"},
+    // A therm is 100000 Btu (IT) by its definition.
+    {PositionIn(kEnergy, "BTU"), 5, "therm|therms"},
+    {PositionIn(kEnergy, "BTU"), 6, "MMBtu|MMBTU"},
+};
+constinit const CategoryUnits Energy{"J", kPacked<kEnergy>, kPacked<kEnergyMultiples>};
 
 }  // namespace mervalo::units

@@ -14,7 +14,10 @@
 // no KS or JIS figure. The flame (4 lm/ft²) is customary: no standard defines it.
 //
 // A record: label, factor, definition (the size of one unit in the category's
-// reference unit), note, and the names it answers to besides its label.
+// reference unit), note, and the names it answers to besides its label. After a
+// category's records come the decimal multiples its list lacks, where it has any:
+// the row (found by its label when compiled), the power of ten, and the multiple's
+// names, its symbol first.
 #include "Records.h"
 
 namespace mervalo::units {
@@ -55,7 +58,13 @@ constexpr UnitRecord kPower[] = {
      "RT|TR|USRT|US RT"},
 };
 static_assert(std::size(kPower) == 23);
-constinit const CategoryUnits Power{"W", kPacked<kPower>};
+constexpr MultipleEntry kPowerMultiples[] = {
+    {PositionIn(kPower, "Watts"), -9, "nW|nanowatt|nanowatts"},
+    {PositionIn(kPower, "Watts"), -6, "μW|microwatt|microwatts"},
+    {PositionIn(kPower, "Watts"), 9, "GW|gigawatt|gigawatts|기가와트"},
+    {PositionIn(kPower, "Watts"), 12, "TW|terawatt|terawatts"},
+};
+constinit const CategoryUnits Power{"W", kPacked<kPower>, kPacked<kPowerMultiples>};
 
 // 12: pressure, in Pa
 constexpr UnitRecord kPressure[] = {
@@ -88,7 +97,17 @@ constexpr UnitRecord kPressure[] = {
     {"pdl/ft²", 671969.0_f, "0.138254954376/0.09290304"},
 };
 static_assert(std::size(kPressure) == 23);
-constinit const CategoryUnits Pressure{"Pa", kPacked<kPressure>};
+constexpr MultipleEntry kPressureMultiples[] = {
+    {PositionIn(kPressure, "Pa(N/m²)"), -6, "μPa|micropascal|micropascals"},
+    {PositionIn(kPressure, "Pa(N/m²)"), -3, "mPa|millipascal|millipascals|밀리파스칼"},
+    {PositionIn(kPressure, "MPa"), 3, "GPa|gigapascal|gigapascals|기가파스칼|kN/mm2|kN/mm²"},
+    {PositionIn(kPressure, "psi"), 3, "ksi|kpsi"},
+    {PositionIn(kPressure, "psi"), 6, "Msi|Mpsi"},
+    {PositionIn(kPressure, "bar"), 3, "kbar|kilobar|kilobars"},
+    {PositionIn(kPressure, "torr"), -3, "mTorr|millitorr"},
+    {PositionIn(kPressure, "kg/cm²"), 2, "kgf/mm2|kgf/mm²|kg/mm2|kg/mm²"},
+};
+constinit const CategoryUnits Pressure{"Pa", kPacked<kPressure>, kPacked<kPressureMultiples>};
 
 // 13: angle, in rad
 constexpr UnitRecord kAngle[] = {
@@ -203,7 +222,12 @@ constexpr UnitRecord kAngularVelocity[] = {
     {"deg/s", 57.295878_f, "π/180", "", "deg/sec|°/s"},
 };
 static_assert(std::size(kAngularVelocity) == 8);
-constinit const CategoryUnits AngularVelocity{"rad/s", kPacked<kAngularVelocity>};
+constexpr MultipleEntry kAngularVelocityMultiples[] = {
+    {PositionIn(kAngularVelocity, "Hz"), -3, "mHz|millihertz"},
+    {PositionIn(kAngularVelocity, "Hz"), 9, "GHz|gigahertz|기가헤르츠"},
+    {PositionIn(kAngularVelocity, "Hz"), 12, "THz|terahertz"},
+};
+constinit const CategoryUnits AngularVelocity{"rad/s", kPacked<kAngularVelocity>, kPacked<kAngularVelocityMultiples>};
 
 // 21: dynamic viscosity, in Pa·s
 constexpr UnitRecord kDynamicViscosity[] = {
@@ -234,7 +258,10 @@ constexpr UnitRecord kKinematicViscosity[] = {
     {"ft²/h", 38750.1_f, "0.09290304/3600"},
 };
 static_assert(std::size(kKinematicViscosity) == 7);
-constinit const CategoryUnits KinematicViscosity{"m²/s", kPacked<kKinematicViscosity>};
+constexpr MultipleEntry kKinematicViscosityMultiples[] = {
+    {PositionIn(kKinematicViscosity, "Stokes"), -2, "cSt|centistokes|센티스토크스|mm2/s|mm²/s"},
+};
+constinit const CategoryUnits KinematicViscosity{"m²/s", kPacked<kKinematicViscosity>, kPacked<kKinematicViscosityMultiples>};
 
 // 23: torque, in N·m
 constexpr UnitRecord kTorque[] = {
@@ -249,6 +276,13 @@ constexpr UnitRecord kTorque[] = {
     {"UK tonf.ft", 0.000329269_f, "2240×4.4482216152605×0.3048", "long ton-force(2240 lbf)·ft"},
 };
 static_assert(std::size(kTorque) == 9);
-constinit const CategoryUnits Torque{"N·m", kPacked<kTorque>};
+constexpr MultipleEntry kTorqueMultiples[] = {
+    {PositionIn(kTorque, "N.m"), -3, "mN.m|mNm|mN-m|N.mm|Nmm|N-mm"},
+    {PositionIn(kTorque, "N.m"), -2, "N.cm|Ncm|N-cm"},
+    {PositionIn(kTorque, "N.m"), 3, "kN.m|kNm|kN-m|킬로뉴턴미터"},
+    {PositionIn(kTorque, "N.m"), 6, "MN.m|MNm|MN-m"},
+    {PositionIn(kTorque, "kgf.m"), 3, "tf.m|tfm|tf-m"},
+};
+constinit const CategoryUnits Torque{"N·m", kPacked<kTorque>, kPacked<kTorqueMultiples>};
 
 }  // namespace mervalo::units

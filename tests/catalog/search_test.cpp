@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "PositionOf.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
 
@@ -187,16 +186,14 @@ TEST(SearchUnits, EveryListedNameFindsItsUnitExactly) {
 // The same for the decimal multiples: each of a multiple's names finds the multiple
 // itself exactly, listed just after its row where both match alike.
 TEST(SearchUnits, EveryMultipleNameFindsTheMultipleExactly) {
-    for (const MultipleEntry& m : Multiples()) {
-        const QuantityCategory& c = Category(m.category);
-        const int row = PositionOf(m.category, m.label);
-        ForEachListed(m.names, [&](std::string_view name) {
-            const auto hits = SearchUnits(name);
-            const bool exact = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
-                return h.category == &c && h.unit() == UnitRef{row, m.exponent} &&
-                       h.rank == MatchRank::Exact;
+    for (const QuantityCategory& c : Categories())
+        for (const MultipleEntry& m : c.multiples)
+            ForEachListed(m.names, [&](std::string_view name) {
+                const auto hits = SearchUnits(name);
+                const bool exact = std::any_of(hits.begin(), hits.end(), [&](const UnitHit& h) {
+                    return h.category == &c && h.unit() == UnitRef{m.position, m.exponent} &&
+                           h.rank == MatchRank::Exact;
+                });
+                EXPECT_TRUE(exact) << c.id << " " << m.position << ": " << name;
             });
-            EXPECT_TRUE(exact) << c.id << " " << m.label << ": " << name;
-        });
-    }
 }

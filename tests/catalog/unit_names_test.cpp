@@ -132,13 +132,6 @@ const std::set<std::string_view> kAmbiguousOnPurpose = {
     "fl oz", "gal/min", "lb/gal", "RT", "TR", "bbl",
 };
 
-// The position of the one row of category `id` labelled `label`, or -1.
-int RowOf(int id, std::string_view label) {
-    const std::vector<std::string_view> labels = Labels(id);
-    if (std::count(labels.begin(), labels.end(), label) != 1) return -1;
-    return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
-}
-
 // Calls f(category, position, record) for every unit record of the catalogue.
 template <typename F>
 void ForEachRecord(F&& f) {
@@ -170,7 +163,8 @@ TEST(Vocabulary, KeyStartsHoldTheFirstBytesOfEveryNamesKey) {
         });
     };
     ForEachRecord([&](const QuantityCategory&, int, const UnitRecord& u) { check(u.names, u.keyStarts); });
-    for (const MultipleEntry& m : Multiples()) check(m.names, m.keyStarts);
+    for (const QuantityCategory& c : Categories())
+        for (const MultipleEntry& m : c.multiples) check(m.names, m.keyStarts);
 }
 
 // Every name resolves to the row whose label it was written for, and only to that
@@ -216,28 +210,28 @@ std::optional<UnitRef> ListedUnit(const QuantityCategory& c, std::string_view te
 }
 
 TEST(Multiples, EntriesScaleRealRowsOfRatioCategories) {
-    for (const MultipleEntry& m : Multiples()) {
-        ASSERT_GE(m.category, 1) << m.names;
-        ASSERT_LE(m.category, kCategoryCount) << m.names;
-        EXPECT_EQ(Category(m.category).kind, CategoryKind::Ratio) << m.names;
-        EXPECT_GE(RowOf(m.category, m.label), 0) << m.category << " " << m.label;
-        EXPECT_NE(m.exponent, 0) << m.names;
-        EXPECT_LE(std::abs(m.exponent), 27) << m.names;  // 10^27 is still exact
-    }
+    for (const QuantityCategory& c : Categories())
+        for (const MultipleEntry& m : c.multiples) {
+            EXPECT_EQ(c.kind, CategoryKind::Ratio) << m.names;
+            EXPECT_GE(m.position, 0) << m.names;
+            EXPECT_LT(m.position, static_cast<int>(c.entries.size())) << m.names;
+            EXPECT_NE(m.exponent, 0) << m.names;
+            EXPECT_LE(std::abs(m.exponent), 27) << m.names;  // 10^27 is still exact
+        }
 }
 
 // Each name of a multiple finds that multiple and nothing else in its category: no
 // row's name and no other multiple's.
 TEST(Multiples, EveryNameFindsItsMultipleOnly) {
-    for (const MultipleEntry& m : Multiples()) {
-        const QuantityCategory& c = Category(m.category);
-        const UnitRef unit{RowOf(m.category, m.label), m.exponent};
-        ForEachListed(m.names, [&](std::string_view name) {
-            const UnitMatch found = MatchUnit(c, name);
-            EXPECT_EQ(found.units, (std::vector<UnitRef>{unit})) << c.id << " " << name;
-            EXPECT_FALSE(found.exact) << name;
-        });
-    }
+    for (const QuantityCategory& c : Categories())
+        for (const MultipleEntry& m : c.multiples) {
+            const UnitRef unit{m.position, m.exponent};
+            ForEachListed(m.names, [&](std::string_view name) {
+                const UnitMatch found = MatchUnit(c, name);
+                EXPECT_EQ(found.units, (std::vector<UnitRef>{unit})) << c.id << " " << name;
+                EXPECT_FALSE(found.exact) << name;
+            });
+        }
 }
 
 // A symbol that is a decimal prefix before a name of the row it scales carries that
@@ -250,25 +244,25 @@ TEST(Multiples, PrefixedSymbolsCarryTheirPrefixPower) {
     // There the prefix is squared with its unit: 10^-6 m²/s.
     const std::set<std::string_view> powerInside = {"mm2/s", "mm²/s"};
     int checked = 0;
-    for (const MultipleEntry& m : Multiples()) {
-        const QuantityCategory& c = Category(m.category);
-        const int row = RowOf(m.category, m.label);
-        ForEachListed(m.names, [&](std::string_view name) {
-            if (powerInside.count(name)) return;
-            for (const auto& [prefix, power] : prefixes) {
-                if (!name.starts_with(prefix)) continue;
-                // The rest is a row's label or listed name: that row with the prefix's
-                // power is the multiple.
-                const std::string_view rest = name.substr(prefix.size());
-                const std::optional<UnitRef> base = ListedUnit(c, rest);
-                if (!base) continue;
-                const long double expected = FactorOf(c, {base->position, power});
-                EXPECT_NEAR(static_cast<double>(FactorOf(c, {row, m.exponent}) / expected), 1.0, 1e-12)
-                    << c.id << " " << name;
-                ++checked;
-            }
-        });
-    }
+    for (const QuantityCategory& c : Categories())
+        for (const MultipleEntry& m : c.multiples) {
+            const int row = m.position;
+            ForEachListed(m.names, [&](std::string_view name) {
+                if (powerInside.count(name)) return;
+                for (const auto& [prefix, power] : prefixes) {
+                    if (!name.starts_with(prefix)) continue;
+                    // The rest is a row's label or listed name: that row with the prefix's
+                    // power is the multiple.
+                    const std::string_view rest = name.substr(prefix.size());
+                    const std::optional<UnitRef> base = ListedUnit(c, rest);
+                    if (!base) continue;
+                    const long double expected = FactorOf(c, {base->position, power});
+                    EXPECT_NEAR(static_cast<double>(FactorOf(c, {row, m.exponent}) / expected), 1.0, 1e-12)
+                        << c.id << " " << name;
+                    ++checked;
+                }
+            });
+        }
     EXPECT_GT(checked, 50);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 
 #include "WideInt.h"
 
@@ -17,8 +18,15 @@ namespace mervalo::wide {
 template <int Words>
 struct BigUnsigned {
     static constexpr int kWords = Words;
-    std::uint64_t w[Words]{};
-    int n = 0;  // words in use; w[n - 1] != 0 unless n == 0, and every word above is 0
+    std::uint64_t w[Words];
+    int n = 0;  // words in use; w[n - 1] != 0 unless n == 0; the words above are not read
+
+    // Zeroed only when compiling: at run time a decimal of a few digits should not pay
+    // for clearing kilobytes it never touches.
+    constexpr BigUnsigned() {
+        if (std::is_constant_evaluated())
+            for (std::uint64_t& word : w) word = 0;
+    }
 
     static constexpr BigUnsigned Of(std::uint64_t v) {
         BigUnsigned a;
@@ -57,7 +65,6 @@ struct BigUnsigned {
         const int word = bits / 64, r = bits % 64;
         if (word >= n) return;
         w[word] &= r ? (std::uint64_t{1} << r) - 1 : 0;
-        for (int k = word + 1; k < n; ++k) w[k] = 0;
         n = word + 1;
         Trim();
     }
@@ -116,7 +123,6 @@ struct BigUnsigned {
             const std::uint64_t hi = i + words + 1 < n ? w[i + words + 1] : 0;
             w[i] = r ? (w[i + words] >> r) | (hi << (64 - r)) : w[i + words];
         }
-        for (int i = n - words; i < n; ++i) w[i] = 0;
         n -= words;
         Trim();
     }
@@ -124,7 +130,7 @@ struct BigUnsigned {
     constexpr void Add(const BigUnsigned& b) {
         const int m = n > b.n ? n : b.n;
         std::uint64_t carry = 0;
-        for (int i = 0; i < m; ++i) w[i] = AddCarry(w[i], i < b.n ? b.w[i] : 0, carry);
+        for (int i = 0; i < m; ++i) w[i] = AddCarry(i < n ? w[i] : 0, i < b.n ? b.w[i] : 0, carry);
         n = m;
         if (carry) Push(carry);
     }
@@ -152,6 +158,7 @@ struct BigUnsigned {
         BigUnsigned r;
         if (a.n == 0 || b.n == 0) return r;
         if (a.n + b.n > Words) TooLarge();
+        for (int i = 0; i < a.n + b.n; ++i) r.w[i] = 0;
         for (int i = 0; i < a.n; ++i) {
             std::uint64_t carry = 0;
             for (int j = 0; j < b.n; ++j) {
@@ -177,14 +184,16 @@ struct BigUnsigned {
         const int bits = num.BitLength() - den.BitLength();
         if (bits < 0) return q;
         den.ShiftLeft(bits);
+        q.n = bits / 64 + 1;
+        for (int i = 0; i < q.n; ++i) q.w[i] = 0;
         for (int i = bits; i >= 0; --i) {
             if (Compare(num, den) >= 0) {
                 num.Subtract(den);
                 q.w[i / 64] |= std::uint64_t{1} << (i % 64);
-                if (q.n <= i / 64) q.n = i / 64 + 1;
             }
             den.ShiftRight(1);
         }
+        q.Trim();
         return q;
     }
 

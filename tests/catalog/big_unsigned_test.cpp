@@ -41,10 +41,10 @@ Wide Random(std::mt19937_64& rng, int words) {
     return a;
 }
 
-// Equal values have equal words: n counts the words in use and nothing lies above.
+// Equal values have the same words in use, and no zero word on top.
 bool Same(const Wide& a, const Wide& b) {
-    if (a.n != b.n) return false;
-    for (int i = 0; i < Wide::kWords; ++i)
+    if (a.n != b.n || (a.n > 0 && a.w[a.n - 1] == 0)) return false;
+    for (int i = 0; i < a.n; ++i)
         if (a.w[i] != b.w[i]) return false;
     return true;
 }

@@ -91,21 +91,10 @@ Rest ClassifyRemainder(U128 r, U128 den) {
 }
 #endif
 
-// floor(m x 2^q x 10^j) for j >= 0.
-Quotient ScaleUp(Binary b, int j) {
+// The multi-word halves of ScaleUp and ScaleDown, apart so that the common cases do
+// not carry their kilobytes of stack.
+[[gnu::noinline]] Quotient ScaleUpWide(Binary b, int j) {
     const int t = b.q + j;  // v x 10^j = m x 5^j x 2^t
-#ifdef MERVALO_NATIVE_REAL
-    if (j <= kMaxPow5Word) {
-        const U128 n = static_cast<U128>(b.m) * Pow5(j);
-        if (t >= 0) return {static_cast<std::uint64_t>(n << t), Rest::Below};
-        const int s = -t;
-        if (s >= 128) return {0, Rest::Below};
-        const U128 rest = n & ((static_cast<U128>(1) << s) - 1);
-        const U128 half = static_cast<U128>(1) << (s - 1);
-        return {static_cast<std::uint64_t>(n >> s),
-                rest < half ? Rest::Below : rest == half ? Rest::Half : Rest::Above};
-    }
-#endif
     Big n = Big::Of(b.m);
     n.MulPow5(j);
     if (t >= 0) return {n.w[0] << t, Rest::Below};  // the whole product fits a word
@@ -113,22 +102,8 @@ Quotient ScaleUp(Binary b, int j) {
     return {n.BitsFrom(s), Classify(n.Bit(s - 1), n.AnyBitBelow(s - 1))};
 }
 
-// floor(m x 2^q / 10^k) for k > 0: m x 2^t / 5^k with t = q - k.
-Quotient ScaleDown(Binary b, int k) {
-    const int t = b.q - k;
-#ifdef MERVALO_NATIVE_REAL
-    if (k <= 55) {  // 5^55 < 2^128
-        U128 den = 1;
-        for (int e = k; e > 0; e -= kMaxPow5Word) den *= Pow5(e < kMaxPow5Word ? e : kMaxPow5Word);
-        const int mBits = 64 - std::countl_zero(b.m);
-        if (t >= 0 ? mBits + t <= 128 : BitLength(den) - t <= 128) {
-            const U128 num = t >= 0 ? static_cast<U128>(b.m) << t : static_cast<U128>(b.m);
-            if (t < 0) den <<= -t;
-            const U128 d = num / den;
-            return {static_cast<std::uint64_t>(d), ClassifyRemainder(num - d * den, den)};
-        }
-    }
-#endif
+[[gnu::noinline]] Quotient ScaleDownWide(Binary b, int k) {
+    const int t = b.q - k;  // m x 2^t / 5^k
     Big den = Big::Of(1);
     den.MulPow5(k);
     // The extended estimate is off by at most a few units; fix it exactly.
@@ -155,6 +130,43 @@ Quotient ScaleDown(Binary b, int k) {
     twice.Add(rest);
     const int c = Compare(twice, den);
     return {d, c < 0 ? Rest::Below : c == 0 ? Rest::Half : Rest::Above};
+}
+
+// floor(m x 2^q x 10^j) for j >= 0.
+Quotient ScaleUp(Binary b, int j) {
+#ifdef MERVALO_NATIVE_REAL
+    if (j <= kMaxPow5Word) {
+        const int t = b.q + j;  // v x 10^j = m x 5^j x 2^t
+        const U128 n = static_cast<U128>(b.m) * Pow5(j);
+        if (t >= 0) return {static_cast<std::uint64_t>(n << t), Rest::Below};
+        const int s = -t;
+        if (s >= 128) return {0, Rest::Below};
+        const U128 rest = n & ((static_cast<U128>(1) << s) - 1);
+        const U128 half = static_cast<U128>(1) << (s - 1);
+        return {static_cast<std::uint64_t>(n >> s),
+                rest < half ? Rest::Below : rest == half ? Rest::Half : Rest::Above};
+    }
+#endif
+    return ScaleUpWide(b, j);
+}
+
+// floor(m x 2^q / 10^k) for k > 0: m x 2^t / 5^k with t = q - k.
+Quotient ScaleDown(Binary b, int k) {
+#ifdef MERVALO_NATIVE_REAL
+    if (k <= 55) {  // 5^55 < 2^128
+        const int t = b.q - k;
+        U128 den = 1;
+        for (int e = k; e > 0; e -= kMaxPow5Word) den *= Pow5(e < kMaxPow5Word ? e : kMaxPow5Word);
+        const int mBits = 64 - std::countl_zero(b.m);
+        if (t >= 0 ? mBits + t <= 128 : BitLength(den) - t <= 128) {
+            const U128 num = t >= 0 ? static_cast<U128>(b.m) << t : static_cast<U128>(b.m);
+            if (t < 0) den <<= -t;
+            const U128 d = num / den;
+            return {static_cast<std::uint64_t>(d), ClassifyRemainder(num - d * den, den)};
+        }
+    }
+#endif
+    return ScaleDownWide(b, k);
 }
 
 }  // namespace

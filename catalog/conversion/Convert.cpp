@@ -106,42 +106,55 @@ namespace {
 
 // How many of `unit` make one base unit (FactorOf), refused when its row has none.
 Real ScaledFactor(const QuantityCategory& category, UnitRef unit) {
-    FactorOf(category.entries, unit.position);  // throws for a row without a factor
+    const Real factor = FactorOf(category.entries, unit.position);
+    if (unit.exponent == 0) return factor;
     return mervalo::FactorOf(category, unit);
 }
 
-// Everything about the units that can fail, so that it fails before any state changes.
-void CheckUnits(const QuantityCategory& category, UnitRef from, UnitRef to, Values values) {
-    CheckPosition(category.entries.size(), from.position);
-    CheckPosition(category.entries.size(), to.position);
-    if (category.kind == CategoryKind::Temperature && (from.exponent || to.exponent))
-        throw std::logic_error("a temperature scale has no decimal multiples");
-    if (category.kind == CategoryKind::Ratio && values == Values::Table) {
-        ScaledFactor(category, from);
-        ScaledFactor(category, to);
+// A conversion's units, checked, and the table's factors where it takes them: all
+// that can fail about the units fails here, before any state changes.
+struct Rule {
+    const QuantityCategory& category;
+    UnitRef from, to;
+    Values values;
+    Real source = Real(), target = Real();
+
+    Rule(const QuantityCategory& c, UnitRef f, UnitRef t, Values v)
+        : category(c), from(f), to(t), values(v) {
+        CheckPosition(category.entries.size(), from.position);
+        CheckPosition(category.entries.size(), to.position);
+        if (category.kind == CategoryKind::Temperature && (from.exponent || to.exponent))
+            throw std::logic_error("a temperature scale has no decimal multiples");
+        if (category.kind == CategoryKind::Ratio && values == Values::Table) {
+            source = ScaledFactor(category, from);
+            target = ScaledFactor(category, to);
+        }
     }
-}
+
+    Real operator()(Real x) const {
+        if (values == Values::Definitions) return ValueByDefinitions(category.id, from, to, x);
+        if (category.kind == CategoryKind::Temperature) return TempValue(x, from.position, to.position);
+        // Target factor first, then the division: the order decides the last bit.
+        const Real p = Finite(x * target);
+        return Finite(p / source);
+    }
+};
 
 }  // namespace
 
 Real ConvertValue(const QuantityCategory& category, UnitRef from, UnitRef to, Real x,
                   Values values) {
-    CheckUnits(category, from, to, values);
-    if (values == Values::Definitions) return ValueByDefinitions(category.id, from, to, x);
-    if (category.kind == CategoryKind::Temperature) return TempValue(x, from.position, to.position);
-    // Target factor first, then the division: the order decides the last bit.
-    const Real p = Finite(x * ScaledFactor(category, to));
-    return Finite(p / ScaledFactor(category, from));
+    return Rule(category, from, to, values)(x);
 }
 
 std::string ConvertText(const QuantityCategory& category, UnitRef from, UnitRef to,
                         std::string_view input, ConversionState& state, std::string_view sep,
                         int digits, Values values) {
-    CheckUnits(category, from, to, values);
+    const Rule rule(category, from, to, values);
     if (input.empty()) return {};
     const Real x = ParseDecimal(input, sep);
     state.LastInput = x;  // kept even when the conversion below overflows
-    state.LastResult = ConvertValue(category, from, to, x, values);
+    state.LastResult = rule(x);
     return FormatResult(state.LastResult, sep, digits);
 }
 

@@ -41,10 +41,15 @@ std::string DefinitionNotes::TableNote(int id, int pos) const {
     int shown = std::max(7, digits_);
     while (shown < 18 && FormatResult(table, sep_, shown) == FormatResult(def.size, sep_, shown))
         ++shown;
+    // A measured constant's value is named as such, not as a definition.
+    const bool measured = IsMeasured(id, pos);
+    const std::string source =
+        measured ? "by " + std::string(kMeasuredSource) + " (measured)" : "by definition";
+    const std::string value = measured ? "that value" : "the definition";
     return "note: the table's " + std::string(def.label) + " is " +
-           FormatResult(table, sep_, shown) + " " + unit +
-           "; by definition " + defined + " " + unit + " (" + (deviation < Real(0) ? "-" : "+") +
-           PercentDigits(deviation, sep_) + " %); --exact uses the definition";
+           FormatResult(table, sep_, shown) + " " + unit + "; " + source + " " + defined + " " +
+           unit + " (" + (deviation < Real(0) ? "-" : "+") + PercentDigits(deviation, sep_) +
+           " %); --exact uses " + value;
 }
 
 bool DefinitionNotes::Differs(const QuantityCategory& category, int pos) {

@@ -141,7 +141,7 @@ std::string UnitTooltip(int id, int pos, std::string_view sep) {
         text = "1 " + std::string(label) + " = " + WithDecimalSeparator(def.exact, sep) + " " + unit;
         if (!IsPlainDecimal(def.exact))
             text += " ≈ " + FormatResult(def.size, sep) + " " + unit;
-        text += " (정의) · 이 표의 값: ";
+        text += IsMeasured(id, pos) ? " (CODATA 2018 측정값) · 이 표의 값: " : " (정의) · 이 표의 값: ";
         const Real d = *Deviation(id, pos);
         if (Abs(d) < kExactTolerance) {
             text += "정확";
@@ -151,6 +151,11 @@ std::string UnitTooltip(int id, int pos, std::string_view sep) {
     }
     if (!def.note.empty()) text += " · " + std::string(def.note);
     return text;
+}
+
+bool IsMeasured(int id, int pos) {
+    const UnitRecord def = DefinitionAt(id, pos);
+    return !def.exact.empty() && def.note.find(kMeasuredSource) != std::string_view::npos;
 }
 
 std::string PercentDigits(Real deviation, std::string_view sep) {

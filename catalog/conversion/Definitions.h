@@ -58,6 +58,13 @@ std::string DeviationText(std::optional<Real> deviation, std::string_view sep = 
 /// deviation, e.g. "1 US ton = 907.18474 kg (정의) · 이 표의 값: 907.441 kg (+0.028 %)".
 std::string UnitTooltip(int id, int pos, std::string_view sep = ".");
 
+/// Named in the note of a unit whose `exact` is not a definition but the recommended
+/// value of a measured constant (the dalton in kg, the atomic mass unit's energy).
+inline constexpr std::string_view kMeasuredSource = "CODATA 2018";
+/// True when the unit's `exact` is such a measured value: it is used as a definition
+/// is, and named for what it is.
+bool IsMeasured(int id, int pos);
+
 /// True when the unit has a single exact definition; a conversion by definitions
 /// takes the table's factor for a unit without one. Throws std::out_of_range.
 bool HasDefinition(int id, int pos);

@@ -81,7 +81,8 @@ constexpr UnitRecord kMass[] = {
     {"ton", 0.001_f, "1000", "미터톤", "t|tonne|tonnes|metric ton|metric tons|톤"},
     {"UK ton", 0.000984207_f, "1016.0469088", "2240 lb(long ton)", "long ton|long tons"},
     {"US ton", 0.001102_f, "907.18474", "2000 lb(short ton)", "short ton|short tons"},
-    {"dalton", 6.02217364E+26_f, "", "탄소-12 원자 질량의 1/12로 정의되어 kg 값은 측정값(약 1.66053907E-27 kg)",
+    // No definition fixes the dalton in kg: CODATA 2018's recommended value stands in.
+    {"dalton", 6.02217364E+26_f, "1.66053906660E-27", "kg 값은 CODATA 2018 권고값(측정값)이며 정의가 아님",
      "Da|u|amu|daltons|돌턴"},
     {"dyne", 980665.0_f, "", "dyne은 힘의 단위: 표의 계수는 표준 중력에서 무게가 1 dyne인 질량(1/980665 kg)"},
     {"grain", 15432.3584_f, "0.00006479891", "", "gr|grains|그레인"},
@@ -146,7 +147,9 @@ constinit const CategoryUnits Force{"N", kPacked<kForce>, kPacked<kForceMultiple
 
 // 10: energy, in J
 constexpr UnitRecord kEnergy[] = {
-    {"amu", 6702410000.0_f, "", "원자 질량 단위의 에너지 환산값은 측정값(약 931.494 MeV)"},
+    // m_u c², CODATA 2018: 931.49410242 MeV.
+    {"amu", 6702410000.0_f, "1.49241808560E-10",
+     "원자 질량 단위의 에너지 환산값(m_u c²): CODATA 2018 권고값(측정값)이며 정의가 아님"},
     {"BTU", 0.00094781712_f, "1055.05585262", "국제 증기표(IT) Btu", "Btu|British thermal unit|비티유"},
     {"cal", 0.238845897_f, "4.1868", "국제 증기표(IT) 칼로리", "calorie|calories|칼로리"},
     {"kcal", 0.000238845897_f, "4186.8", "국제 증기표(IT) 칼로리", "Cal|kilocalorie|kilocalories|킬로칼로리"},

@@ -65,10 +65,10 @@ constexpr CategoryDeviations kDeviations[] = {
     {4, "0.0000301 0.0000301 0.0000301 -0.0000265 -0.0000265 -0.0000264 0.000000931 0.000000931 0.000000931 0.000000942 0 0 0 -0.000000002 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000301 0.0000303 0.0000348 0.0000301 0.0000302 0.0000347 -0.25 -0.25"},
     {5, "0 0 0 0 0 0 0 0 -0.000000008 -0.000000008 -0.000000008 0.00000000124 0.00000000124 0.00000000124 0.00000000124"},
     {6, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.00000000126 0.00000000176 - 0"},
-    {7, "0 0 0 0 0 0 -0.00000048 0.000282 - - -0.00000000305 0 0 0.00000000141 -0.000000498 0 0 0"},
+    {7, "0 0 0 0 0 0 -0.00000048 0.000282 -0.00000546 - -0.00000000305 0 0 0.00000000141 -0.000000498 0 0 0"},
     {8, "0 0 0 0 0 0 0.00000000174 0 0.00000128 0.0000485 0 -0.000000157 -0.000000498 0.000000171"},
     {9, "0 0.00000000292 0.00000000292 0 0 0 0 0 0 0 -0.00000966 0.0000113 0.0000398"},
-    {10, "- 0 -0.00000000156 -0.00000000156 0 0 0.00000834 0.00000834 0.00000834 0 0 0 0 0.00000000292 0 0 0 0 0 0 0 0 -0.00000000239 0 -0.00000371 -0.00000087 -0.00000167 0.0000286"},
+    {10, "-0.00028 0 -0.00000000156 -0.00000000156 0 0 0.00000834 0.00000834 0.00000834 0 0 0 0 0.00000000292 0 0 0 0 0 0 0 0 -0.00000000239 0 -0.00000371 -0.00000087 -0.00000167 0.0000286"},
     {11, "0 0.00000000385 0.000000127 -0.000000433 -0.000000433 0 -0.000663 0 0 0 0 0 0 -0.09 0.0000159 0 -0.00000371 0.000000265 0.00000375 -0.00000167 - - 0.000000479"},
     {12, "0 0 0 0 0 -0.000000143 -0.000000143 -0.000000142 0.000000189 0.00000000292 0.00000000292 0 0 0 0.00000000159 -0.00000000186 0.00000000159 0 0 0 0.00000000292 -0.00000131 -0.000000037"},
     {13, "0 0 0 0 0.000000208 0 0 0 0 0"},
@@ -202,12 +202,41 @@ TEST(Definitions, UnitsWithoutOneDefinitionAreTheReasonedOnes) {
     std::vector<std::pair<int, std::string_view>> got;
     for (const EntryRef& e : WithoutDefinition()) got.emplace_back(e.id, Labels(e.id)[e.pos]);
     const std::vector<std::pair<int, std::string_view>> want = {
-        {6, "음속"}, {7, "dalton"}, {7, "dyne"},
-        {10, "amu"}, {11, "prony"}, {11, "rt(ref ton)"},
+        {6, "음속"}, {7, "dyne"}, {11, "prony"}, {11, "rt(ref ton)"},
         {14, "lambert"}, {14, "sb"}, {32, "kJ/kg℃"}, {41, "pGy in air"},
         {41, "nGy in air"}, {41, "μGy in air"}, {41, "mGy in air"}, {41, "Gy in air"},
     };
     EXPECT_EQ(got, want);
+}
+
+// The dalton and the atomic mass unit's energy rest on a measured constant: CODATA
+// 2018's recommended values stand in for a definition, and are named as measured.
+TEST(Definitions, MeasuredConstantsTakeCodata2018) {
+    struct Measured {
+        int id;
+        std::string_view label, from, to;
+        std::string_view byDefinitions;
+    };
+    const Measured cases[] = {
+        {7, "dalton", "dalton", "kg", "1.660539E-27"},
+        {10, "amu", "amu", "MeV", "931.4941"},
+    };
+    for (const Measured& m : cases) {
+        const auto labels = Labels(m.id);
+        const int pos = static_cast<int>(std::find(labels.begin(), labels.end(), m.label) - labels.begin());
+        EXPECT_TRUE(HasDefinition(m.id, pos)) << m.label;
+        EXPECT_TRUE(IsMeasured(m.id, pos)) << m.label;
+        EXPECT_NE(UnitTooltip(m.id, pos).find("CODATA 2018 측정값"), std::string::npos) << m.label;
+        const int to = static_cast<int>(std::find(labels.begin(), labels.end(), m.to) - labels.begin());
+        ConversionState state;
+        EXPECT_EQ(ConvertText(Category(m.id), pos, to, "1", state, ".", 7, Values::Definitions),
+                  m.byDefinitions);
+    }
+    // Every other definition is one.
+    int measured = 0;
+    for (int id = 1; id <= kCategoryCount; ++id)
+        for (int pos = 0; pos < EntryCount(id); ++pos) measured += IsMeasured(id, pos);
+    EXPECT_EQ(measured, 2);
 }
 
 // The expected entries come from the golden DEVIATION texts above, not from

@@ -227,11 +227,11 @@ void ExactValuesTest::resultTooltipGivesTheOtherValues_data() {
         << true << 6 << "음속" << "km/hr"
         << "하나로 정해진 정의가 없는 단위(음속)는 표의 값으로 계산했습니다";
     QTest::newRow("definitions, both")
-        << true << 7 << "US ton" << "dalton"
+        << true << 7 << "US ton" << "dyne"
         << QStringLiteral("표의 값으로 계산하면 ") +
-               Expected(7, QStringLiteral("US ton"), QStringLiteral("dalton"),
+               Expected(7, QStringLiteral("US ton"), QStringLiteral("dyne"),
                         QStringLiteral("1"), Values::Table) +
-               QStringLiteral(" · 하나로 정해진 정의가 없는 단위(dalton)는 표의 값으로 계산했습니다");
+               QStringLiteral(" · 하나로 정해진 정의가 없는 단위(dyne)는 표의 값으로 계산했습니다");
     QTest::newRow("table, no definition") << false << 6 << "음속" << "km/hr" << "";
 }
 

@@ -232,6 +232,14 @@ struct LineResult {
     std::string usageError;
 };
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // One result line per input line, each line judged alone: `convert` turns a line's
 // text into its result (a string or a LineResult) or throws. Output stays
 // block-buffered while input is waiting; it is flushed before a read that would
@@ -263,6 +271,13 @@ int RunLines(LineSource& in, TextSink& out, TextSink& err, ConvertLine&& convert
         std::string_view text(line);
         // Files written on Windows end lines with CR LF.
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        // Cells of a spreadsheet come padded with tabs; a '#' line is a comment. Such a
+        // line keeps its place with an empty output line.
+        text = TrimBlanks(text);
+        if (text.empty() || text.front() == '#') {
+            out.Write("\n");
+            continue;
+        }
         try {
             if constexpr (std::is_same_v<decltype(convert(text)), LineResult>) {
                 const LineResult r = convert(text);
@@ -280,14 +295,6 @@ int RunLines(LineSource& in, TextSink& out, TextSink& err, ConvertLine&& convert
         }
     }
     return status;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // What the unit pairs a mixed batch has met mean, by their words: files repeat a few
@@ -527,7 +534,10 @@ With "-" as VALUE, reads one value per line from standard input and writes
 exactly one result line per input line. A line that fails gives an empty line,
 and its message, which names the line ("line 2: ..."), goes to standard error.
 A carriage return at the end of a line is dropped, so files with Windows (CR LF)
-line ends work. Lines longer than 65536 bytes fail.
+line ends work. Lines longer than 65536 bytes fail. Blanks and tabs around a
+line are dropped (spreadsheet cells come padded), and a line whose first
+non-blank character is '#' is a comment; blank and comment lines give an empty
+output line, not an error.
 With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
 file of mixed conversions runs in one process; each line is judged on its own.
 Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.

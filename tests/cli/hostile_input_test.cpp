@@ -145,7 +145,7 @@ TEST(HostileStandardInput, EachLineGivesOneLineOrItsMessage) {
               "\n"
               "\n"
               "\n"
-              "\n"
+              "39.37008\n"  // a tab around a line is padding
               "39.37008\n"
               "\n"
               "39.37008\n"
@@ -158,7 +158,7 @@ TEST(HostileStandardInput, EachLineGivesOneLineOrItsMessage) {
               "\n"
               "78.74016\n");
     EXPECT_EQ(r.err, OnLine(2, NotANumber("%s")) + OnLine(3, NotANumber("1\xff\xfe")) +
-                         OnLine(4, NotANumber("1\0 2"s)) + OnLine(5, NotANumber("\t1")) +
+                         OnLine(4, NotANumber("1\0 2"s)) +
                          OnLine(9, NotANumber("１")) + OnLine(10, NotANumber("일")) +
                          OnLine(11, NotANumber("inf")) +
                          OnLine(12, "mervalo-cli: Floating point overflow\n") +

@@ -507,6 +507,14 @@ TEST(CliMixedBatch, RepeatedPairsAndRepeatedErrors) {
     EXPECT_EQ(o.err, errors);
 }
 
+// A sheet or a file with notes: '#' lines are comments, and tabs pad cells.
+TEST(CliMixedBatch, CommentLinesAndPaddedCellsKeepTheirPlace) {
+    const Outcome o = Cli({"-"}, "# pressures\n\t50 psi kPa\t\n  # next\n1 m cm\n");
+    EXPECT_EQ(o.out, "\n344.7379\n\n100\n");
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+}
+
 TEST(CliMixedBatch, CategoryAndPrecisionApplyToEveryLine) {
     const Outcome o = Cli({"-c", "angle", "-p", "3", "-"}, "1 분 초\n1 도 분\n");
     EXPECT_EQ(o.out, "60\n60\n");

@@ -66,6 +66,8 @@ std::string Convert(const QuantityCategory& category, UnitRef from, UnitRef to,
     const std::string_view text = AsLocale(input, sep, buffer);
     std::string shown = ConvertText(category, from, to, text, state, sep, digits, notes.Choice());
     for (const std::string& note : notes.After(category, from, to, state, shown)) Report(err, note);
+    if (!shown.empty())
+        for (const std::string& note : notes.AbsoluteZero(category, from, state)) Report(err, note);
     return shown;
 }
 

@@ -52,6 +52,23 @@ std::string DefinitionNotes::TableNote(int id, int pos) const {
            " %); --exact uses " + value;
 }
 
+std::vector<std::string> DefinitionNotes::AbsoluteZero(const QuantityCategory& category,
+                                                      UnitRef from, const ConversionState& state) {
+    const auto scale = static_cast<std::size_t>(from.position);
+    if (category.kind != CategoryKind::Temperature || belowZeroNoted_[scale] ||
+        !BelowAbsoluteZero(from.position, state.LastInput, values_))
+        return {};
+    belowZeroNoted_.set(scale);
+    static constexpr std::string_view kSymbols[] = {"℃", "℉", "K", "R"};
+    const std::string_view symbol = kSymbols[from.position];
+    const Real zero = mervalo::AbsoluteZero(from.position, values_);
+    return {"note: " + FormatResult(state.LastInput, sep_, digits_) + " " + std::string(symbol) +
+            " lies below absolute zero (" + FormatResult(zero, sep_, digits_) + " " +
+            std::string(symbol) +
+            (from.position >= 2 ? "" : values_ == Values::Definitions ? " by definition" : " in the table") +
+            "): no such temperature exists; the result is what the formulas give"};
+}
+
 bool DefinitionNotes::Differs(const QuantityCategory& category, int pos) {
     const std::size_t bit = Bit(category.id, pos);
     if (!known_[bit]) {

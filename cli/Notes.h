@@ -34,6 +34,11 @@ public:
         return Notes(category, from, to, state, shown);
     }
 
+    /// A note when `state.LastInput`, a temperature on scale `from`, lies below that
+    /// scale's absolute zero by the run's values; said once per scale and run.
+    std::vector<std::string> AbsoluteZero(const QuantityCategory& category, UnitRef from,
+                                          const ConversionState& state);
+
 private:
     std::vector<std::string> Notes(const QuantityCategory& category, UnitRef from, UnitRef to,
                                    const ConversionState& state, std::string_view shown);
@@ -55,6 +60,7 @@ private:
     std::string sep_;
     int digits_;
     std::bitset<kBits> noted_;
+    std::bitset<4> belowZeroNoted_;  // per temperature scale
     std::bitset<kBits> known_;    // Differs has been worked out
     std::bitset<kBits> differs_;  // and its answer
     // The last pair found with no unit left to note (units are never un-noted).

@@ -196,6 +196,19 @@ void MainWindow::CreateControls() {
     for (QWidget* tipped : {fromList_->viewport(), toList_->viewport(), static_cast<QWidget*>(result_)})
         WrapToolTips(tipped);
 
+    // The exact mode in sight, in the value panel's free corner right of the result's
+    // caption.
+    modeBadge_ = new QLabel(QStringLiteral("정의값"), valuePanel_);
+    modeBadge_->setObjectName(QStringLiteral("ExactModeBadge"));
+    modeBadge_->setAccessibleName(QStringLiteral("정의값으로 계산 중"));
+    modeBadge_->setToolTip(QStringLiteral("정의값으로 계산 중입니다 (유틸리티 › 정의값으로 계산)"));
+    QFont badgeFont = modeBadge_->font();
+    badgeFont.setBold(true);
+    modeBadge_->setFont(badgeFont);
+    modeBadge_->adjustSize();
+    modeBadge_->move(337 - modeBadge_->width(), 8 + (13 - modeBadge_->height()) / 2);
+    modeBadge_->hide();
+
     headingPanel_ = MakePanel(clientArea_, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
     heading_ = MakeLabel(headingPanel_, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
     heading_->setFont(KoreanFont(GulimCheFamilies(), 29, true));
@@ -269,6 +282,17 @@ void MainWindow::createActions() {
     actions_.exactValues->setCheckable(true);  // off at start: the table's values
     actions_.exactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(actions_.exactValues, &QAction::toggled, this, &MainWindow::toggleExactValues);
+    // Marks inside the result field, hidden until a conversion calls for them.
+    const auto mark = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* a = new QAction(style()->standardIcon(icon), QString(), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setVisible(false);
+        result_->addAction(a, QLineEdit::TrailingPosition);
+        return a;
+    };
+    actions_.deviationMark = mark("DeviationMark", QStyle::SP_MessageBoxInformation);
+    connect(actions_.deviationMark, &QAction::triggered, actions_.exactValues, &QAction::toggle);
+    actions_.belowAbsoluteZero = mark("BelowAbsoluteZero", QStyle::SP_MessageBoxWarning);
     // F1 opens the help on Linux desktops; the menu shows it beside the caption.
     actions_.helpContents = action("N3", QStringLiteral("도움말 내용"),
                                    &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
@@ -499,6 +523,8 @@ void MainWindow::toggleExactValues() {
     Guarded([this] {
         const bool definitions = ValuesChoice() == Values::Definitions;
         setWindowTitle(definitions ? kCaption + kDefinitionsMark : kCaption);
+        modeBadge_->setVisible(definitions);
+        result_->setAccessibleDescription(definitions ? QStringLiteral("정의값으로 계산 중") : QString());
         if (allUnits_) allUnits_->SetValues(ValuesChoice());
         // The result shown is converted again by the other values; a failed input,
         // whose result is not shown, is not read again.
@@ -578,30 +604,78 @@ QString MainWindow::ConvertedFrom(UnitRef from, UnitRef to, const QString& input
     convertedInput_ = input;
     resultCurrent_ = false;
     result_->setToolTip(QString());
+    ShowMarks(QString(), QString(), {});
     emit ConversionStarted(currentCategory_, from, convertedInput_);
     const QString shown = FromUtf8(ConvertText(Category(currentCategory_), from, to,
                                                input.toStdString(), state_, decimalSeparator_, 7,
                                                ValuesChoice()));
     resultCurrent_ = true;
-    result_->setToolTip(OtherValuesTip(from, to, input, shown));
+    const QString other = OtherValue(from, to, input, shown);
+    result_->setToolTip(OtherValuesTip(from, to, shown, other));
+    ShowMarks(shown, other, from);
     return shown;
 }
 
-QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& input,
-                                   const QString& shown) const {
+QString MainWindow::OtherValue(UnitRef from, UnitRef to, const QString& input,
+                               const QString& shown) const {
+    if (shown.isEmpty()) return {};
+    const bool definitions = ValuesChoice() == Values::Definitions;
+    ConversionState scratch;  // the window's own state is the shown result's
+    try {
+        return FromUtf8(ConvertText(Category(currentCategory_), from, to, input.toStdString(),
+                                    scratch, decimalSeparator_, 7,
+                                    definitions ? Values::Table : Values::Definitions));
+    } catch (const ConversionError& e) {
+        return WithFinalPeriod(FromUtf8(e.message()));
+    }
+}
+
+void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef from) {
+    const bool definitions = ValuesChoice() == Values::Definitions;
+    // The other mode's answer where it differs in the shown digits, with how far the
+    // table's answer lies from the definition's.
+    QString deviation;
+    if (!shown.isEmpty() && other != shown) {
+        const std::string& sep = decimalSeparator_;
+        const auto table = TryParseDecimal((definitions ? other : shown).toStdString(), sep);
+        const auto defined = TryParseDecimal((definitions ? shown : other).toStdString(), sep);
+        if (table && defined && *defined != Real(0)) {
+            const Real d = *table / *defined - Real(1);
+            const QString sign = d < Real(0) ? QStringLiteral("−") : QStringLiteral("+");
+            const QString percent = sign + FromUtf8(PercentDigits(d, sep)) + QStringLiteral(" %");
+            deviation = definitions ? QStringLiteral("표값 ") + other + QStringLiteral(", 정의값과 ") +
+                                          percent + QStringLiteral(" (누르면 표값으로 계산)")
+                                    : QStringLiteral("정의값 ") + other + QStringLiteral(", 표값과 ") +
+                                          percent + QStringLiteral(" (누르면 정의값으로 계산)");
+        }
+    }
+    actions_.deviationMark->setToolTip(deviation);
+    actions_.deviationMark->setText(deviation);
+    actions_.deviationMark->setVisible(!deviation.isEmpty());
+
+    QString below;
+    const QuantityCategory& category = Category(currentCategory_);
+    if (!shown.isEmpty() && category.kind == CategoryKind::Temperature &&
+        BelowAbsoluteZero(from.position, state_.LastInput, ValuesChoice())) {
+        static const QString kScales[] = {QStringLiteral("℃"), QStringLiteral("℉"),
+                                          QStringLiteral("K"), QStringLiteral("R")};
+        const QString scale = QStringLiteral(" ") + kScales[from.position];
+        const Real zero = AbsoluteZero(from.position, ValuesChoice());
+        below = FromUtf8(FormatResult(state_.LastInput, decimalSeparator_)) + scale +
+                QStringLiteral("는 절대영도(") + FromUtf8(FormatResult(zero, decimalSeparator_)) +
+                scale + QStringLiteral(")보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
+    }
+    actions_.belowAbsoluteZero->setToolTip(below);
+    actions_.belowAbsoluteZero->setText(below);
+    actions_.belowAbsoluteZero->setVisible(!below.isEmpty());
+}
+
+QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& shown,
+                                   const QString& other) const {
     if (shown.isEmpty()) return {};
     const QuantityCategory& category = Category(currentCategory_);
     const bool definitions = ValuesChoice() == Values::Definitions;
     QStringList says;
-    ConversionState scratch;  // the window's own state is the shown result's
-    QString other;
-    try {
-        other = FromUtf8(ConvertText(category, from, to, input.toStdString(), scratch,
-                                     decimalSeparator_, 7,
-                                     definitions ? Values::Table : Values::Definitions));
-    } catch (const ConversionError& e) {
-        other = WithFinalPeriod(FromUtf8(e.message()));
-    }
     if (other != shown)
         says << (definitions ? QStringLiteral("표의 값으로 계산하면 ") + other
                              : QStringLiteral("정의값으로 계산하면 ") + other +

@@ -69,6 +69,8 @@ public:
     mervalo::UnitListBox* fromList() const { return fromList_; }   ///< [ListBox1]
     mervalo::UnitListBox* toList() const { return toList_; }       ///< [ListBox2]
     QLabel* heading() const { return heading_; }                   ///< [Label3]
+    /// Beside the result's caption while 정의값으로 계산 is on.
+    QLabel* modeBadge() const { return modeBadge_; }               ///< [ExactModeBadge]
 
     /// The main menu's commands, made by createActions().
     struct Actions {
@@ -84,6 +86,11 @@ public:
         QAction* allUnits = nullptr;        ///< [MenuAllUnits]
         /// Checkable: convert by each unit's definition instead of the table's values.
         QAction* exactValues = nullptr;     ///< [MenuExactValues]
+        /// Marks on the result field, shown only when they apply: the other mode's
+        /// answer differs in the shown digits (a click switches the mode), or the
+        /// input temperature lies below absolute zero.
+        QAction* deviationMark = nullptr;      ///< [DeviationMark]
+        QAction* belowAbsoluteZero = nullptr;  ///< [BelowAbsoluteZero]
         QAction* helpContents = nullptr;    ///< [N3]
         QAction* aboutSeparator = nullptr;  ///< [N4]
         QAction* about = nullptr;           ///< [N5]
@@ -187,10 +194,17 @@ private:
     QString Converted(mervalo::UnitRef from, mervalo::UnitRef to);
     // The same for `input`; the result field's tooltip gives the other values' result.
     QString ConvertedFrom(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input);
-    // The result by the values not chosen, as Edit2's tooltip says it where it differs
-    // from `shown`; empty where there is nothing to say.
-    QString OtherValuesTip(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input,
-                           const QString& shown) const;
+    // The result of `input` by the values not chosen (its error message where it has
+    // none); empty when nothing is shown.
+    QString OtherValue(mervalo::UnitRef from, mervalo::UnitRef to, const QString& input,
+                       const QString& shown) const;
+    // Edit2's tooltip: `other` where it differs from `shown`, and the units without a
+    // definition; empty where there is nothing to say.
+    QString OtherValuesTip(mervalo::UnitRef from, mervalo::UnitRef to, const QString& shown,
+                           const QString& other) const;
+    // Shows DeviationMark and BelowAbsoluteZero where they apply to `shown` (converted
+    // from unit `from`), with what they say; hides them for an empty result.
+    void ShowMarks(const QString& shown, const QString& other, mervalo::UnitRef from);
 
     // Controls, by role.
     QWidget* clientArea_ = nullptr;             // ClientArea
@@ -201,6 +215,7 @@ private:
     QFrame* valuePanel_ = nullptr;              // Panel2
     QLabel* inputLabel_ = nullptr;              // Label1
     QLabel* resultLabel_ = nullptr;             // Label2
+    QLabel* modeBadge_ = nullptr;               // ExactModeBadge
     QLineEdit* input_ = nullptr;                // Edit1
     mervalo::ResultEdit* result_ = nullptr;     // Edit2
     QFrame* headingPanel_ = nullptr;            // Panel3

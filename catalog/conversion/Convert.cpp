@@ -102,6 +102,16 @@ std::string TempCompute(int from, int to, ConversionState& state, std::string_vi
     return FormatResult(state.LastResult, sep, digits);
 }
 
+Real AbsoluteZero(int scale, Values values) {
+    CheckPosition(kScales, scale);
+    static constexpr Real kTable[] = {-k273, -k460, Real(), Real()};
+    static constexpr Real kDefined[] = {-ExactValueOf("273.15"), -ExactValueOf("459.67"), Real(),
+                                        Real()};
+    return (values == Values::Definitions ? kDefined : kTable)[scale];
+}
+
+bool BelowAbsoluteZero(int scale, Real x, Values values) { return x < AbsoluteZero(scale, values); }
+
 namespace {
 
 // How many of `unit` make one base unit (FactorOf), refused when its row has none.

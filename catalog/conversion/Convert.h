@@ -56,6 +56,15 @@ Real TempValue(Real q, int from, int to);
 /// (Definitions.h) with 273.15 and 459.67.
 enum class Values { Table, Definitions };
 
+/// Absolute zero on temperature scale `scale` (0..3): by the table's whole offsets
+/// −273 ℃ and −460 ℉, by definition −273.15 ℃ and −459.67 ℉; 0 K and 0 R either way.
+/// Throws std::out_of_range for another scale.
+Real AbsoluteZero(int scale, Values values);
+
+/// True when `x` on scale `scale` lies below that absolute zero: no such temperature
+/// exists, though the formulas still give a number for it.
+bool BelowAbsoluteZero(int scale, Real x, Values values);
+
 /// The one conversion rule, by either set of numbers: `x` in `from` as a value in `to`.
 /// By the table, ratio units multiply by the target's factor and divide by the
 /// source's (each scaled by its multiple's power of ten), temperatures take TempValue;

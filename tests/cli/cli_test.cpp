@@ -565,6 +565,52 @@ TEST(CliHelp, NoLineWiderThanEightyColumns) {
     EXPECT_GT(number, 20);
 }
 
+// ---- Temperatures below absolute zero: the formulas' number, and a word. ----
+struct BelowZeroCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string out;
+    std::string zero;  // the absolute zero the note names; empty: no such note
+};
+void PrintTo(const BelowZeroCase& c, std::ostream* os) { *os << c.name; }
+
+const BelowZeroCase kBelowZero[] = {
+    {"CelsiusBelowTheTablesZero", {"--", "-300", "C", "K"}, "-27\n", "(-273 ℃ in the table)"},
+    {"KelvinBelowZero", {"--", "-5", "K", "F"}, "-468.4\n", "(0 K)"},
+    {"FahrenheitBelowTheTablesZero", {"--", "-461", "F", "R"}, "-1\n", "(-460 ℉ in the table)"},
+    {"TheTablesOwnZeroIsNone", {"--", "-273", "C", "K"}, "0\n", ""},
+    {"RankineZeroIsNone", {"--", "0", "R", "C"}, "-273.3333\n", ""},
+    {"ByDefinitionTheZeroMoves", {"-e", "--", "-273.1", "C", "K"}, "0.05\n", ""},
+    {"BelowTheDefinedZero", {"-e", "--", "-459.8", "F", "R"}, "-0.13\n", "(-459.67 ℉ by definition)"},
+    {"RankineBelowZeroByDefinition", {"-e", "--", "-5", "R", "C"}, "-275.9278\n", "(0 R)"},
+};
+
+class CliBelowAbsoluteZero : public testing::TestWithParam<BelowZeroCase> {};
+
+TEST_P(CliBelowAbsoluteZero, ResultStaysAndANoteNamesAbsoluteZero) {
+    const BelowZeroCase& c = GetParam();
+    const Outcome o = Cli(c.args);
+    EXPECT_EQ(o.out, c.out);
+    EXPECT_EQ(o.status, 0);
+    const bool noted = o.notes.find("below absolute zero") != std::string::npos;
+    EXPECT_EQ(noted, !c.zero.empty()) << o.notes;
+    if (!c.zero.empty()) {
+        EXPECT_NE(o.notes.find(c.zero), std::string::npos) << o.notes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperatures, CliBelowAbsoluteZero, testing::ValuesIn(kBelowZero), CaseName);
+
+TEST(CliBelowAbsoluteZero, ABatchSaysItOncePerScale) {
+    const Outcome o = Cli({"-", "C", "K"}, "-300\n-400\n20\n");
+    EXPECT_EQ(o.out, "-27\n-127\n293\n");
+    EXPECT_EQ(o.status, 0);
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = o.notes.find("below absolute zero", at)) != std::string::npos; ++at)
+        ++count;
+    EXPECT_EQ(count, 1u) << o.notes;
+}
+
 // ---- Help and version. ----
 TEST(CliHelp, HelpAndVersion) {
     const Outcome help = Cli({"--help"});

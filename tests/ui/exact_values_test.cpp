@@ -72,10 +72,11 @@ QStringList Column(const QTableWidget* grid, int column) {
 
 // Every control of the window with its place, size and text, to show that the switch
 // moves, resizes and renames none of them.
+// Every named control with its place, text and visibility; the mode's own badge aside.
 QStringList Layout(const MainWindow& form) {
     QStringList out;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w == form.result()) continue;
+        if (w->objectName().isEmpty() || w == form.result() || w == form.modeBadge()) continue;
         QString text;
         if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
         if (auto* button = qobject_cast<const QPushButton*>(w)) text = button->text();
@@ -111,6 +112,11 @@ private slots:
     void allUnitsColumnIsTheDefinitionsForEveryRow();
     void finderPickConvertsByTheChoice();
     void longUnitTooltipWraps();
+    void deviationMarkShowsWhereTheModesDiffer_data();
+    void deviationMarkShowsWhereTheModesDiffer();
+    void deviationMarkSwitchesTheMode();
+    void belowAbsoluteZeroIsMarked_data();
+    void belowAbsoluteZeroIsMarked();
     void wrappingKeepsEveryWord_data();
     void wrappingKeepsEveryWord();
 
@@ -187,13 +193,24 @@ void ExactValuesTest::markShowsWithoutMovingAnything() {
     auto form = StartedForm();
     Convert(*form, 7, QStringLiteral("US ton"), QStringLiteral("kg"), QStringLiteral("1"));
     const QStringList before = Layout(*form);
+    QVERIFY(!form->modeBadge()->isVisible());
     form->actions().exactValues->trigger();
     QCOMPARE(form->windowTitle(), kCaption + QStringLiteral(" · 정의값으로 계산"));
     QCOMPARE(Layout(*form), before);
     QCOMPARE(form->heading()->text(), QStringLiteral("질량"));
+    // The mode is in sight inside the window too, and told to a screen reader.
+    QVERIFY(form->modeBadge()->isVisible());
+    QCOMPARE(form->result()->accessibleDescription(), QStringLiteral("정의값으로 계산 중"));
+    const QRect badge = form->modeBadge()->geometry();
+    for (const QWidget* sibling : form->modeBadge()->parentWidget()->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly))
+        if (sibling != form->modeBadge() && sibling->isVisible())
+            QVERIFY2(!sibling->geometry().intersects(badge), qPrintable(sibling->objectName()));
     form->actions().exactValues->trigger();
     QCOMPARE(form->windowTitle(), kCaption);
     QCOMPARE(Layout(*form), before);
+    QVERIFY(!form->modeBadge()->isVisible());
+    QCOMPARE(form->result()->accessibleDescription(), QString());
 }
 
 // An input that did not convert is not read again by the switch: no error box, and the
@@ -408,6 +425,99 @@ void ExactValuesTest::wrappingKeepsEveryWord() {
     for (const QString& line : wrapped.split(u'\n'))
         QVERIFY(metrics.horizontalAdvance(line) <= kTipWidth || !line.contains(u' '));
     if (metrics.horizontalAdvance(text) <= kTipWidth) QVERIFY(!wrapped.contains(u'\n'));
+}
+
+// ---- Marks on the result ----
+
+void ExactValuesTest::deviationMarkShowsWhereTheModesDiffer_data() {
+    QTest::addColumn<bool>("definitions");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("tip");  // empty: no mark
+    QTest::newRow("table, differs") << false << 2 << "에이커" << "m²" << "1"
+                                    << "정의값 4046.856, 표값과 −0.00025 % (누르면 정의값으로 계산)";
+    QTest::newRow("definitions, differs") << true << 2 << "에이커" << "m²" << "1"
+                                          << "표값 4046.846, 정의값과 −0.00025 % (누르면 표값으로 계산)";
+    QTest::newRow("table, far off") << false << 11 << "냉동톤" << "kW" << "1" << "표값과 −";
+    QTest::newRow("same digits") << false << 1 << "meter" << "inch" << "1" << "";
+    QTest::newRow("no definition") << false << 6 << "음속" << "km/hr" << "1" << "";
+    QTest::newRow("no input") << false << 2 << "에이커" << "m²" << "" << "";
+}
+
+void ExactValuesTest::deviationMarkShowsWhereTheModesDiffer() {
+    QFETCH(bool, definitions);
+    QFETCH(int, id);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, tip);
+    auto form = StartedForm();
+    auto* mark = Child<QAction>(*form, "DeviationMark");
+    QVERIFY(!mark->isVisible());
+    form->actions().exactValues->setChecked(definitions);
+    Convert(*form, id, from, to, input);
+    QCOMPARE(mark->isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty()) {
+        QVERIFY2(mark->toolTip().contains(tip), qPrintable(mark->toolTip()));
+        // Shown inside the result field, which keeps its place and size.
+        QCOMPARE(form->result()->actions().count(mark), 1);
+        QCOMPARE(form->result()->geometry(), QRect(176, 24, 161, 21));
+    }
+    // A failed input clears the mark with the result.
+    form->input()->setText(QStringLiteral("abc"));
+    SetErrorReporter([](const QString&) {});
+    QTest::keyClick(form->input(), Qt::Key_Return);
+    QVERIFY(!mark->isVisible());
+}
+
+void ExactValuesTest::deviationMarkSwitchesTheMode() {
+    auto form = StartedForm();
+    Convert(*form, 2, QStringLiteral("에이커"), QStringLiteral("m²"), QStringLiteral("1"));
+    auto* mark = Child<QAction>(*form, "DeviationMark");
+    QVERIFY(mark->isVisible());
+    mark->trigger();
+    QVERIFY(form->actions().exactValues->isChecked());
+    QCOMPARE(form->result()->text(), QStringLiteral("4046.856"));
+    QVERIFY(mark->isVisible());  // now pointing back at the table
+    mark->trigger();
+    QVERIFY(!form->actions().exactValues->isChecked());
+    QCOMPARE(form->result()->text(), QStringLiteral("4046.846"));
+}
+
+void ExactValuesTest::belowAbsoluteZeroIsMarked_data() {
+    QTest::addColumn<bool>("definitions");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("celsius below -273") << false << "섭씨[C]" << "절대[K]" << "-300" << "-27" << true;
+    QTest::newRow("kelvin below 0") << false << "절대[K]" << "화씨[F]" << "-5" << "-468.4" << true;
+    QTest::newRow("the table's own zero") << false << "섭씨[C]" << "절대[K]" << "-273" << "0" << false;
+    QTest::newRow("above the defined zero") << true << "섭씨[C]" << "절대[K]" << "-273.1" << "0.05" << false;
+    QTest::newRow("below the defined zero") << true << "섭씨[C]" << "절대[K]" << "-273.2" << "-0.05" << true;
+    QTest::newRow("warm") << false << "섭씨[C]" << "화씨[F]" << "20" << "68" << false;
+}
+
+void ExactValuesTest::belowAbsoluteZeroIsMarked() {
+    QFETCH(bool, definitions);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(bool, marked);
+    auto form = StartedForm();
+    form->actions().exactValues->setChecked(definitions);
+    Convert(*form, kTemperatureCategory, from, to, input);
+    QCOMPARE(form->result()->text(), result);
+    auto* mark = Child<QAction>(*form, "BelowAbsoluteZero");
+    QCOMPARE(mark->isVisible(), marked);
+    if (marked) QVERIFY2(mark->toolTip().contains(QStringLiteral("절대영도")), qPrintable(mark->toolTip()));
+    // Another category's conversion takes the mark away.
+    Convert(*form, 1, QStringLiteral("meter"), QStringLiteral("inch"), QStringLiteral("1"));
+    QVERIFY(!mark->isVisible());
 }
 
 QTEST_MAIN(ExactValuesTest)

@@ -2,6 +2,7 @@
 #include "AllUnitsWindow.h"
 
 #include "Appearance.h"
+#include "Controls.h"
 #include "Convert.h"
 #include "CoreText.h"
 #include "Definitions.h"
@@ -52,6 +53,7 @@ AllUnitsWindow::AllUnitsWindow(QWidget* parent)
     setFont(KoreanFont(GulimFamilies(), 13));
     // Its texts keep the desktop's colours; only a faint selection needs deepening.
     FollowDesktopPalette(this, {});
+    CloseWithKeys(this, true);
 
     AllUnitsHeading = new QLabel(this);
     AllUnitsHeading->setObjectName(QStringLiteral("AllUnitsHeading"));

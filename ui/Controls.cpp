@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Controls.h"
 
+#include <QAction>
 #include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -127,6 +128,17 @@ void UnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& 
     // The view turns input methods off for rows it cannot edit; the lists keep them on
     // so Hangul reaches the search by typing.
     setAttribute(Qt::WA_InputMethodEnabled, true);
+}
+
+void CloseWithKeys(QWidget* window, bool escape) {
+    auto* close = new QAction(window);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_W))) keys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    if (escape) keys << QKeySequence(Qt::Key_Escape);
+    close->setShortcuts(keys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
 }
 
 QMimeData* ResultDragData(const QString& text) {

@@ -66,6 +66,10 @@ private:
     UnitRef multiple_;
 };
 
+/// Lets Ctrl+W (the desktop's Close key) and, with `escape`, Esc close `window`, a
+/// window of its own such as the help; a dialog keeps its own Esc.
+void CloseWithKeys(QWidget* window, bool escape);
+
 /// The data a drag of the result field carries: the text as text/plain, so a drop
 /// on an editor or a spreadsheet inserts the number. The caller owns the result.
 QMimeData* ResultDragData(const QString& text);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Appearance.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "ProgramIcon.h"
 
@@ -28,6 +29,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
     FollowDesktopPalette(this, {}, [this] { FollowLinkColour(); });
+    CloseWithKeys(this, true);
 }
 
 void HelpViewer::FollowLinkColour() {

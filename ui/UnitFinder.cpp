@@ -2,6 +2,7 @@
 #include "UnitFinder.h"
 
 #include "Appearance.h"
+#include "Controls.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
@@ -29,6 +30,7 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
     setFont(KoreanFont(GulimFamilies(), 13));
     // Its texts keep the desktop's colours; only a faint selection needs deepening.
     FollowDesktopPalette(this, {});
+    CloseWithKeys(this, false);  // Esc already rejects the dialog
 
     FindText = new QLineEdit(this);
     FindText->setObjectName(QStringLiteral("FindText"));

@@ -90,6 +90,7 @@ private slots:
     void cleanup();
 
     void newWindowsAreBuiltOnlyWhenOpened();
+    void windowsCloseWithTheDesktopsKeys();
     void keysFireTheActionsFromTheInputField_data();
     void keysFireTheActionsFromTheInputField();
 
@@ -189,6 +190,26 @@ void ActionsTest::newWindowsAreBuiltOnlyWhenOpened() {
     QCOMPARE(all->AllUnitsGrid->columnCount(), 3);
     QVERIFY(!all->isModal());
     QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(reports_.isEmpty());
+}
+
+void ActionsTest::windowsCloseWithTheDesktopsKeys() {
+    auto form = StartedForm();
+    UnitFinder* finder = OpenFinder(*form, QStringLiteral("psi"));
+    QVERIFY(finder);
+    QApplication::setActiveWindow(finder);
+    QVERIFY(QTest::qWaitForWindowActive(finder));
+    QTest::keySequence(finder->FindText, QKeySequence(Qt::CTRL | Qt::Key_W));
+    QTRY_VERIFY(!finder->isVisible());
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        AllUnitsWindow* all = OpenAllUnits(*form);
+        QVERIFY(all);
+        QApplication::setActiveWindow(all);
+        QVERIFY(QTest::qWaitForWindowActive(all));
+        QTest::keySequence(all->AllUnitsGrid, keys);
+        QTRY_VERIFY2(!all->isVisible(), qPrintable(keys.toString()));
+    }
+    QVERIFY(form->isVisible());
     QVERIFY(reports_.isEmpty());
 }
 

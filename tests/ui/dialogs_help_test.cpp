@@ -71,6 +71,8 @@ private slots:
     void opensScrolledToContents();
     void reusesOneViewerAndReturnsToContents();
     void viewerIsItsOwnNonModalWindow();
+    void viewerClosesWithTheDesktopsKeys_data();
+    void viewerClosesWithTheDesktopsKeys();
     void missingDocumentShowsMessageInViewer_data();
     void missingDocumentShowsMessageInViewer();
     void shippedDocumentOpensAtItsContents();
@@ -93,6 +95,24 @@ void HelpTest::opensScrolledToContents() {
     QCOMPARE(viewer->Browser->source().toLocalFile(), path);
     QTRY_VERIFY(viewer->Browser->verticalScrollBar()->value() > 0);
     QVERIFY(AnchorInView(viewer->Browser, QStringLiteral("Table_of_Contents")));
+}
+
+void HelpTest::viewerClosesWithTheDesktopsKeys_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Esc") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void HelpTest::viewerClosesWithTheDesktopsKeys() {
+    QFETCH(QKeySequence, keys);
+    QTemporaryDir dir;
+    QWidget owner;
+    HelpViewer* viewer = ShowHelpContents(&owner, WriteLongDocument(dir));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QApplication::setActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keySequence(viewer->Browser, keys);
+    QTRY_VERIFY(!viewer->isVisible());
 }
 
 void HelpTest::reusesOneViewerAndReturnsToContents() {

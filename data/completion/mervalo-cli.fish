@@ -65,6 +65,15 @@ end
 # Units for the operand under the cursor.
 function __mervalo_cli_units
     __mervalo_cli_read_words
+    # As the program reads a request: "100psi" is a value glued to its unit, and "to"
+    # or "->" may stand between the units. 1e5 is a number.
+    set -l glued (string match -r -- '^([-+]?[0-9][0-9.,]*)([^0-9.,].*)$' "$__mervalo_cli_operands[1]")
+    if test (count $glued) -eq 3; and not string match -qr -- '^[eE][-+]?[0-9]+$' $glued[3]
+        set __mervalo_cli_operands $glued[2] $glued[3] $__mervalo_cli_operands[2..-1]
+    end
+    if test (count $__mervalo_cli_operands) -eq 3; and contains -- $__mervalo_cli_operands[3] to '->'
+        set __mervalo_cli_operands $__mervalo_cli_operands[1..2]
+    end
     set -l n (count $__mervalo_cli_operands)
     if test -n "$__mervalo_cli_listing"; or test $n -lt 1; or test $n -gt 2
         return

@@ -70,6 +70,12 @@ mervalo-cli|1|KG|l	long\ ton|long\ tons|lb|lbs|lbm
 mervalo-cli|1|kg/cm2|p	pascal|pascals|psf|psi|pound\ per\ square\ inch|pdl/ft²|pdl/ft2
 mervalo-cli|1|kg/cm2|	atm|bar|mbar|μbar|dyne/cm²|mmHg|cmHg|inchHg|inchWTR|kg/cm²|kg/m²|kPa|MPa|Pa\(N/m²\)|lb/ft²|psi|ton/ft²|ton/in²|torr|N/cm²|mmWTR|ftWTR|pdl/ft²
 mervalo-cli|-c|area|1|'sq f	sq ft
+# a value glued to its unit, and "to" or "->" between the units, as the program reads them
+mervalo-cli|100psi|	atm|bar|mbar|μbar|dyne/cm²|mmHg|cmHg|inchHg|inchWTR|kg/cm²|kg/m²|kPa|MPa|Pa\(N/m²\)|lb/ft²|psi|ton/ft²|ton/in²|torr|N/cm²|mmWTR|ftWTR|pdl/ft²
+mervalo-cli|100psi|k	kbar|kilobar|kilobars|kg/cm²|kg/cm2|kgf/cm2|kgf/cm²|ksc|kgf/mm2|kgf/mm²|kg/mm2|kg/mm²|kg/m²|kg/m2|kgf/m2|kPa|kilopascal|kilopascals|kN/m2|kN/m²|kN/mm2|kN/mm²|ksi|kpsi
+mervalo-cli|100|psi|to|k	kbar|kilobar|kilobars|kg/cm²|kg/cm2|kgf/cm2|kgf/cm²|ksc|kgf/mm2|kgf/mm²|kg/mm2|kg/mm²|kg/m²|kg/m2|kgf/m2|kPa|kilopascal|kilopascals|kN/m2|kN/m²|kN/mm2|kN/mm²|ksi|kpsi
+mervalo-cli|60|mph|->|km	km/hr|km/h|kmh|kmph|km/min|km/sec|km/s
+mervalo-cli|1e5|inch|ya	yard|yards
 mervalo-cli|--names|온	온도
 # nothing to offer: a value, a finished command, an unknown category, list mode
 mervalo-cli|-c|1|-4	

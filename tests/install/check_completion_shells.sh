@@ -55,6 +55,10 @@ mervalo-cli|1|KG|l	long ton|long tons|lb|lbs|lbm
 mervalo-cli|1|kg/cm2|p	pascal|pascals|psf|psi|pound per square inch|pdl/ft²|pdl/ft2
 mervalo-cli|-c|15|1|섭씨[C]|화	화씨[F]|화씨
 mervalo-cli|1|F(farad)|	F(farad)|μF|pF|stF|abF
+mervalo-cli|100psi|ks	ksc|ksi
+mervalo-cli|100|psi|to|ks	ksc|ksi
+mervalo-cli|60|mph|->|km/h	km/hr|km/h
+mervalo-cli|1e5|inch|ya	yard|yards
 mervalo-cli|1|meter|inch|	
 mervalo-cli|--list|1|	
 CASES
@@ -78,6 +82,9 @@ mervalo-cli 1 pyeong j	ja2|jeongbo
 mervalo-cli -c area 1 "sq f	sq ft
 mervalo-cli 1 kg/cm2 psi	psi
 mervalo-cli -c 15 1 C 화	화씨|화씨[F]
+mervalo-cli 100psi ks	ksc|ksi
+mervalo-cli 100 psi to ks	ksc|ksi
+mervalo-cli 1e5 inch ya	yard|yards
 mervalo-cli 1 meter inch 	
 CASES
   ;;

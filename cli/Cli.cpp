@@ -636,6 +636,8 @@ thousands separators. An empty VALUE gives an empty result.
            R"(
 Temperatures use the whole offsets 273 and 460, as the window does:
 0 C is 273 K, 0 K is 0.6 R. The help's section 9 ("온도 변환") explains why.
+A temperature below its scale's absolute zero (-300 C) is converted as the
+formulas say, and a note on standard error says no such temperature exists.
 
 Results come from the table's factors, and some of them are not today's
 definitions. Where a unit's definition would change the printed text, a note

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -616,6 +617,20 @@ QString MainWindow::ConvertedFrom(UnitRef from, UnitRef to, const QString& input
     return shown;
 }
 
+// A mark says `text` (its tooltip, and its name to a screen reader) or, empty, hides.
+void MainWindow::ShowMark(QAction* mark, const QString& text) {
+    mark->setToolTip(text);
+    mark->setText(text);
+    mark->setVisible(!text.isEmpty());
+    // The field's button for the action follows its icon and text but not its
+    // visibility.
+    for (QObject* shown : mark->associatedObjects())
+        if (auto* button = qobject_cast<QToolButton*>(shown)) {
+            button->setVisible(!text.isEmpty());
+            button->setAccessibleDescription(text);
+        }
+}
+
 QString MainWindow::OtherValue(UnitRef from, UnitRef to, const QString& input,
                                const QString& shown) const {
     if (shown.isEmpty()) return {};
@@ -649,9 +664,7 @@ void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef f
                                           percent + QStringLiteral(" (누르면 정의값으로 계산)");
         }
     }
-    actions_.deviationMark->setToolTip(deviation);
-    actions_.deviationMark->setText(deviation);
-    actions_.deviationMark->setVisible(!deviation.isEmpty());
+    ShowMark(actions_.deviationMark, deviation);
 
     QString below;
     const QuantityCategory& category = Category(currentCategory_);
@@ -665,9 +678,7 @@ void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef f
                 QStringLiteral("는 절대영도(") + FromUtf8(FormatResult(zero, decimalSeparator_)) +
                 scale + QStringLiteral(")보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
     }
-    actions_.belowAbsoluteZero->setToolTip(below);
-    actions_.belowAbsoluteZero->setText(below);
-    actions_.belowAbsoluteZero->setVisible(!below.isEmpty());
+    ShowMark(actions_.belowAbsoluteZero, below);
 }
 
 QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& shown,

@@ -205,6 +205,7 @@ private:
     // Shows DeviationMark and BelowAbsoluteZero where they apply to `shown` (converted
     // from unit `from`), with what they say; hides them for an empty result.
     void ShowMarks(const QString& shown, const QString& other, mervalo::UnitRef from);
+    static void ShowMark(QAction* mark, const QString& text);
 
     // Controls, by role.
     QWidget* clientArea_ = nullptr;             // ClientArea

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 using namespace mervalo;
@@ -62,6 +63,15 @@ QString Expected(int id, const QString& from, const QString& to, const QString& 
     ConversionState scratch;
     return FromUtf8(ConvertText(Category(id), PositionOf(id, from), PositionOf(id, to),
                                 input.toStdString(), scratch, ".", 7, values));
+}
+
+// A mark on the result is on screen: the field's button that draws it is visible (it
+// does not follow its action's visibility by itself).
+bool Shown(const QAction* mark) {
+    bool drawn = false;
+    for (QObject* shown : mark->associatedObjects())
+        if (auto* button = qobject_cast<QToolButton*>(shown)) drawn = drawn || button->isVisible();
+    return drawn;
 }
 
 QStringList Column(const QTableWidget* grid, int column) {
@@ -455,10 +465,10 @@ void ExactValuesTest::deviationMarkShowsWhereTheModesDiffer() {
     QFETCH(QString, tip);
     auto form = StartedForm();
     auto* mark = Child<QAction>(*form, "DeviationMark");
-    QVERIFY(!mark->isVisible());
+    QVERIFY(!Shown(mark));
     form->actions().exactValues->setChecked(definitions);
     Convert(*form, id, from, to, input);
-    QCOMPARE(mark->isVisible(), !tip.isEmpty());
+    QCOMPARE(Shown(mark), !tip.isEmpty());
     if (!tip.isEmpty()) {
         QVERIFY2(mark->toolTip().contains(tip), qPrintable(mark->toolTip()));
         // Shown inside the result field, which keeps its place and size.
@@ -469,18 +479,18 @@ void ExactValuesTest::deviationMarkShowsWhereTheModesDiffer() {
     form->input()->setText(QStringLiteral("abc"));
     SetErrorReporter([](const QString&) {});
     QTest::keyClick(form->input(), Qt::Key_Return);
-    QVERIFY(!mark->isVisible());
+    QVERIFY(!Shown(mark));
 }
 
 void ExactValuesTest::deviationMarkSwitchesTheMode() {
     auto form = StartedForm();
     Convert(*form, 2, QStringLiteral("에이커"), QStringLiteral("m²"), QStringLiteral("1"));
     auto* mark = Child<QAction>(*form, "DeviationMark");
-    QVERIFY(mark->isVisible());
+    QVERIFY(Shown(mark));
     mark->trigger();
     QVERIFY(form->actions().exactValues->isChecked());
     QCOMPARE(form->result()->text(), QStringLiteral("4046.856"));
-    QVERIFY(mark->isVisible());  // now pointing back at the table
+    QVERIFY(Shown(mark));  // now pointing back at the table
     mark->trigger();
     QVERIFY(!form->actions().exactValues->isChecked());
     QCOMPARE(form->result()->text(), QStringLiteral("4046.846"));
@@ -513,11 +523,11 @@ void ExactValuesTest::belowAbsoluteZeroIsMarked() {
     Convert(*form, kTemperatureCategory, from, to, input);
     QCOMPARE(form->result()->text(), result);
     auto* mark = Child<QAction>(*form, "BelowAbsoluteZero");
-    QCOMPARE(mark->isVisible(), marked);
+    QCOMPARE(Shown(mark), marked);
     if (marked) QVERIFY2(mark->toolTip().contains(QStringLiteral("절대영도")), qPrintable(mark->toolTip()));
     // Another category's conversion takes the mark away.
     Convert(*form, 1, QStringLiteral("meter"), QStringLiteral("inch"), QStringLiteral("1"));
-    QVERIFY(!mark->isVisible());
+    QVERIFY(!Shown(mark));
 }
 
 QTEST_MAIN(ExactValuesTest)

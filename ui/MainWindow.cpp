@@ -197,19 +197,6 @@ void MainWindow::CreateControls() {
     for (QWidget* tipped : {fromList_->viewport(), toList_->viewport(), static_cast<QWidget*>(result_)})
         WrapToolTips(tipped);
 
-    // The exact mode in sight, in the value panel's free corner right of the result's
-    // caption.
-    modeBadge_ = new QLabel(QStringLiteral("정의값"), valuePanel_);
-    modeBadge_->setObjectName(QStringLiteral("ExactModeBadge"));
-    modeBadge_->setAccessibleName(QStringLiteral("정의값으로 계산 중"));
-    modeBadge_->setToolTip(QStringLiteral("정의값으로 계산 중입니다 (유틸리티 › 정의값으로 계산)"));
-    QFont badgeFont = modeBadge_->font();
-    badgeFont.setBold(true);
-    modeBadge_->setFont(badgeFont);
-    modeBadge_->adjustSize();
-    modeBadge_->move(337 - modeBadge_->width(), 8 + (13 - modeBadge_->height()) / 2);
-    modeBadge_->hide();
-
     headingPanel_ = MakePanel(clientArea_, "Panel3", {224, 8, 361, 41}, QFrame::Raised);
     heading_ = MakeLabel(headingPanel_, "Label3", {16, 4, 125, 29}, QStringLiteral("선택단위"));
     heading_->setFont(KoreanFont(GulimCheFamilies(), 29, true));
@@ -284,16 +271,17 @@ void MainWindow::createActions() {
     actions_.exactValues->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     connect(actions_.exactValues, &QAction::toggled, this, &MainWindow::toggleExactValues);
     // Marks inside the result field, hidden until a conversion calls for them.
-    const auto mark = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* a = new QAction(style()->standardIcon(icon), QString(), this);
+    // Their icons are loaded when first shown: the start does not wait for them.
+    const auto mark = [this](const char* name) {
+        auto* a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
         a->setVisible(false);
         result_->addAction(a, QLineEdit::TrailingPosition);
         return a;
     };
-    actions_.deviationMark = mark("DeviationMark", QStyle::SP_MessageBoxInformation);
+    actions_.deviationMark = mark("DeviationMark");
     connect(actions_.deviationMark, &QAction::triggered, actions_.exactValues, &QAction::toggle);
-    actions_.belowAbsoluteZero = mark("BelowAbsoluteZero", QStyle::SP_MessageBoxWarning);
+    actions_.belowAbsoluteZero = mark("BelowAbsoluteZero");
     // F1 opens the help on Linux desktops; the menu shows it beside the caption.
     actions_.helpContents = action("N3", QStringLiteral("도움말 내용"),
                                    &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
@@ -524,7 +512,8 @@ void MainWindow::toggleExactValues() {
     Guarded([this] {
         const bool definitions = ValuesChoice() == Values::Definitions;
         setWindowTitle(definitions ? kCaption + kDefinitionsMark : kCaption);
-        modeBadge_->setVisible(definitions);
+        if (definitions && !modeBadge_) CreateModeBadge();
+        if (modeBadge_) modeBadge_->setVisible(definitions);
         result_->setAccessibleDescription(definitions ? QStringLiteral("정의값으로 계산 중") : QString());
         if (allUnits_) allUnits_->SetValues(ValuesChoice());
         // The result shown is converted again by the other values; a failed input,
@@ -617,8 +606,23 @@ QString MainWindow::ConvertedFrom(UnitRef from, UnitRef to, const QString& input
     return shown;
 }
 
+// The exact mode in sight, in the value panel's free corner right of the result's
+// caption; made when first needed, as its bold face costs the start a font.
+void MainWindow::CreateModeBadge() {
+    modeBadge_ = new QLabel(QStringLiteral("정의값"), valuePanel_);
+    modeBadge_->setObjectName(QStringLiteral("ExactModeBadge"));
+    modeBadge_->setAccessibleName(QStringLiteral("정의값으로 계산 중"));
+    modeBadge_->setToolTip(QStringLiteral("정의값으로 계산 중입니다 (유틸리티 › 정의값으로 계산)"));
+    QFont badgeFont = modeBadge_->font();
+    badgeFont.setBold(true);
+    modeBadge_->setFont(badgeFont);
+    modeBadge_->adjustSize();
+    modeBadge_->move(337 - modeBadge_->width(), 8 + (13 - modeBadge_->height()) / 2);
+}
+
 // A mark says `text` (its tooltip, and its name to a screen reader) or, empty, hides.
-void MainWindow::ShowMark(QAction* mark, const QString& text) {
+void MainWindow::ShowMark(QAction* mark, const QString& text, QStyle::StandardPixmap icon) {
+    if (!text.isEmpty() && mark->icon().isNull()) mark->setIcon(style()->standardIcon(icon));
     mark->setToolTip(text);
     mark->setText(text);
     mark->setVisible(!text.isEmpty());
@@ -664,7 +668,7 @@ void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef f
                                           percent + QStringLiteral(" (누르면 정의값으로 계산)");
         }
     }
-    ShowMark(actions_.deviationMark, deviation);
+    ShowMark(actions_.deviationMark, deviation, QStyle::SP_MessageBoxInformation);
 
     QString below;
     const QuantityCategory& category = Category(currentCategory_);
@@ -678,7 +682,7 @@ void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef f
                 QStringLiteral("는 절대영도(") + FromUtf8(FormatResult(zero, decimalSeparator_)) +
                 scale + QStringLiteral(")보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
     }
-    ShowMark(actions_.belowAbsoluteZero, below);
+    ShowMark(actions_.belowAbsoluteZero, below, QStyle::SP_MessageBoxWarning);
 }
 
 QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& shown,

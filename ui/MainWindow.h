@@ -22,6 +22,7 @@
 #include "Convert.h"
 
 #include <QMainWindow>
+#include <QStyle>
 
 #include <array>
 #include <string>
@@ -69,7 +70,7 @@ public:
     mervalo::UnitListBox* fromList() const { return fromList_; }   ///< [ListBox1]
     mervalo::UnitListBox* toList() const { return toList_; }       ///< [ListBox2]
     QLabel* heading() const { return heading_; }                   ///< [Label3]
-    /// Beside the result's caption while 정의값으로 계산 is on.
+    /// Beside the result's caption while 정의값으로 계산 is on; null until first on.
     QLabel* modeBadge() const { return modeBadge_; }               ///< [ExactModeBadge]
 
     /// The main menu's commands, made by createActions().
@@ -205,7 +206,8 @@ private:
     // Shows DeviationMark and BelowAbsoluteZero where they apply to `shown` (converted
     // from unit `from`), with what they say; hides them for an empty result.
     void ShowMarks(const QString& shown, const QString& other, mervalo::UnitRef from);
-    static void ShowMark(QAction* mark, const QString& text);
+    void ShowMark(QAction* mark, const QString& text, QStyle::StandardPixmap icon);
+    void CreateModeBadge();
 
     // Controls, by role.
     QWidget* clientArea_ = nullptr;             // ClientArea

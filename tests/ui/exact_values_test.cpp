@@ -203,7 +203,7 @@ void ExactValuesTest::markShowsWithoutMovingAnything() {
     auto form = StartedForm();
     Convert(*form, 7, QStringLiteral("US ton"), QStringLiteral("kg"), QStringLiteral("1"));
     const QStringList before = Layout(*form);
-    QVERIFY(!form->modeBadge()->isVisible());
+    QVERIFY(!form->modeBadge() || !form->modeBadge()->isVisible());
     form->actions().exactValues->trigger();
     QCOMPARE(form->windowTitle(), kCaption + QStringLiteral(" · 정의값으로 계산"));
     QCOMPARE(Layout(*form), before);

@@ -305,10 +305,19 @@ void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep
     } else {
         auto lines = Split(rest, '\n');
         if (lines.back().empty()) lines.pop_back();  // after the last line end
-        for (std::string_view line : lines) {
-            if (line.size() > cli::kMaxLineBytes) return;  // reported on its own
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            expect(line);
+        for (std::string_view text : lines) {
+            if (text.size() > cli::kMaxLineBytes) return;  // reported on its own
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            // Blanks and tabs around a line are padding; a blank or '#' line keeps its
+            // place with an empty line.
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+            if (text.empty() || text.front() == '#') {
+                ++line;
+                out += "\n";
+                continue;
+            }
+            expect(text);
         }
     }
     const Run r = RunWith(args, rest, sep);

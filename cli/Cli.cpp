@@ -14,6 +14,9 @@
 
 #include "Convert.h"
 #include "Definitions.h"
+#include "DerivedUnits.h"
+#include "Mixed.h"
+#include "UserUnits.h"
 #include "Notes.h"
 #include "Options.h"
 #include "UnitMatch.h"
@@ -157,6 +160,16 @@ std::string MultiplesText(const QuantityCategory& c, int position, std::string_v
         text += ' ';
         text += c.entries[static_cast<std::size_t>(position)].label;
     }
+    // Then the units defined from the row: "냥, nyang = 10 돈".
+    for (const UnitRef& u : UnitsOf(c)) {
+        const DerivedUnit* d = u.position == position ? DerivedOf(c, u) : nullptr;
+        if (!d) continue;
+        if (!text.empty()) text += "; ";
+        text += d->label;
+        ForEachListed(d->names, [&](std::string_view name) { (text += ", ") += name; });
+        const std::string defined = MultipleText(c, u, sep);
+        text += defined.substr(defined.find(" = "));
+    }
     return text;
 }
 
@@ -212,12 +225,11 @@ int RunAllUnits(const Resolved& r, std::string_view value, TextSink& out,
         return kExitConversionFailed;
     }
     int status = kExitOk;
-    const auto& entries = r.category->entries;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        std::string line(entries[k].label);
+    for (const UnitRef& unit : UnitsOf(*r.category)) {
+        std::string line(UnitLabel(*r.category, unit));
         line += '\t';
         try {
-            line += Convert(*r.category, r.from, {static_cast<int>(k), 0}, value, sep, digits, notes, err);
+            line += Convert(*r.category, r.from, unit, value, sep, digits, notes, err);
         } catch (const ConversionError& e) {
             Report(err, e.message());
             status = kExitConversionFailed;
@@ -337,7 +349,10 @@ std::vector<std::string> ShellWords(std::string_view text) {
             if (inWord) words.push_back(std::move(word));
             word.clear();
             inWord = false;
-        } else if (c == '\'' || c == '"') {
+        } else if ((c == '\'' || c == '"') && !(inWord && !word.empty() &&
+                                                  ((word.back() >= '0' && word.back() <= '9') ||
+                                                   word.back() == '\''))) {
+            // After a number, ' and " are feet and inches (5'3"), not quotes.
             quote = c;
             inWord = true;
         } else {
@@ -413,6 +428,112 @@ void SplitGluedValue(std::vector<std::string>& words, std::string_view sep) {
     }
 }
 
+// ---- Requests beyond one value in one unit: a value in several units ("5 ft 3 in"),
+// a target in parts ("ft+in") and temperature differences ("ΔC"). ----
+
+std::string JoinWords(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t k = from; k < to; ++k) {
+        if (k > from) out += ' ';
+        out += words[k];
+    }
+    return out;
+}
+
+// The value of a value with units, as a value of `into`.
+struct SummedValue {
+    const QuantityCategory* category = nullptr;
+    UnitRef unit;
+    Real value = Real();
+};
+
+SummedValue SumInto(const std::vector<TypedPart>& parts, std::string_view into, std::string_view sep,
+                    Values values) {
+    std::string buffer;
+    std::vector<TypedPart> local = parts;
+    for (TypedPart& p : local) p.number = std::string(AsLocale(p.number, sep, buffer));
+    const ValueWithUnits v = ReadValueWithUnits(local, sep, into);
+    if (!v.problem.empty()) throw UsageError(v.problem);
+    const UnitRef target = PickUnit(*v.category, into);
+    return {v.category, target, SumOfParts(v, target, values)};
+}
+
+// "10 ΔC ΔF": a difference converts to a difference only, by the size of the degrees.
+std::optional<std::string> AnswerDifference(const Options& o, std::string_view value, std::string_view from,
+                                            std::string_view to, std::string_view sep) {
+    const std::optional<int> a = TemperatureDifferenceScale(from), b = TemperatureDifferenceScale(to);
+    if (!a && !b) return std::nullopt;
+    if (!a || !b)
+        throw UsageError("'" + std::string(a ? from : to) + "' is a temperature difference and '" +
+                         std::string(a ? to : from) +
+                         "' is not: a difference converts only to a difference (ΔC ΔF ΔK ΔR), a "
+                         "temperature only to a temperature (C F K R)");
+    std::string buffer;
+    if (value.empty()) return std::string();
+    const Real x = ParseDecimal(AsLocale(value, sep, buffer), sep);
+    return FormatResult(DifferenceValue(x, *a, *b, o.values), sep, o.digits);
+}
+
+// A request in the words of a line or of the command line that is not one value in
+// one unit: its result text, or nullopt when it is that plain request.
+std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::string> words,
+                                         std::string_view sep) {
+    if (words.size() < 2) return std::nullopt;
+    std::size_t arrow = 0;
+    for (std::size_t k = 1; arrow == 0 && k + 1 < words.size(); ++k)
+        if (IsArrow(words[k])) arrow = k;
+    // TO: what follows an arrow, else the last word.
+    const std::size_t toAt = arrow ? arrow + 1 : words.size() - 1;
+    const std::string to = JoinWords(words, toAt, words.size());
+    const std::size_t valueEnd = arrow ? arrow : words.size() - 1;
+    const std::optional<std::vector<std::string>> targetParts = SplitTargetParts(to);
+    const bool plainValue = ReadsAsValue(words[0], sep);
+    bool numberInside = false;
+    for (std::size_t k = 2; k < valueEnd; ++k) numberInside = numberInside || (!words[k].empty() && ReadsAsValue(words[k], sep));
+    const bool withUnits = !plainValue || numberInside;
+
+    if (!withUnits && !targetParts && valueEnd == 2) {
+        if (auto d = AnswerDifference(o, words[0], words[1], to, sep)) return d;
+    }
+    if (o.fraction && !targetParts)
+        throw UsageError("--inch-fraction needs a target in parts, such as ft+in");
+    if (!withUnits && !targetParts) return std::nullopt;
+
+    if (!targetParts) {
+        const std::optional<std::vector<TypedPart>> parts =
+            SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep);
+        if (!parts) return std::nullopt;  // the plain path says what is wrong with it
+        const SummedValue s = SumInto(*parts, to, sep, o.values);
+        return FormatResult(s.value, sep, o.digits);
+    }
+
+    // A target in parts: find the quantity with the first part, then the others there.
+    for (const std::string& part : *targetParts)
+        if (part.empty()) throw UsageError("an empty unit in '" + to + "'");
+    const std::string& first = targetParts->front();
+    SummedValue s;
+    if (withUnits) {
+        const std::optional<std::vector<TypedPart>> parts =
+            SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep);
+        if (!parts) throw UsageError("'" + JoinWords(words, 0, valueEnd) + "' is no value with units");
+        s = SumInto(*parts, first, sep, o.values);
+    } else {
+        if (valueEnd < 2) throw UsageError("missing FROM before '" + to + "'");
+        const std::string from = JoinWords(words, 1, valueEnd);
+        const std::vector<Resolved> choices = ResolveChoices(o.category, from, first);
+        const Resolved& r = OneReading(choices, from, first);
+        std::string buffer;
+        if (words[0].empty()) return std::string();
+        s = {r.category, r.from, ParseDecimal(AsLocale(words[0], sep, buffer), sep)};
+    }
+    if (s.category->kind != CategoryKind::Ratio)
+        throw UsageError("a temperature cannot be written in parts");
+    std::vector<UnitRef> units;
+    for (const std::string& part : *targetParts) units.push_back(PickUnit(*s.category, part));
+    return WriteInParts(*s.category, s.unit, s.value, units, *targetParts, o.values, sep, o.digits,
+                        o.fraction);
+}
+
 // "VALUE FROM TO" of a mixed batch line. Labels may hold blanks ("US gal/min"): unless
 // quoted, the words after the value are split at "to" or "->", else where both sides
 // name a unit.
@@ -421,6 +542,11 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
     std::vector<std::string> words = ShellWords(text);
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
+    try {
+        if (std::optional<std::string> special = AnswerSpecial(o, words, sep)) return {std::move(*special), {}};
+    } catch (const UsageError& e) {
+        return {{}, e.message()};
+    }
     std::size_t arrow = 0;
     for (std::size_t k = 2; arrow == 0 && k + 1 < words.size(); ++k)
         if (IsArrow(words[k])) arrow = k;
@@ -480,7 +606,20 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
     if (!mixed) {
         // As people type a request: "100psi kPa", "100 psi to kPa", "60 mph -> km/h".
         SplitGluedValue(args, sep);
+        if (args.size() >= 2 && args[0] != "-") {
+            try {
+                if (std::optional<std::string> special = AnswerSpecial(o, args, sep)) {
+                    WriteLine(out, *special);
+                    return kExitOk;
+                }
+            } catch (const ConversionError& e) {
+                Report(err, e.message());
+                return kExitConversionFailed;
+            }
+        }
         if (args.size() == 4 && IsArrow(args[2])) args.erase(args.begin() + 2);
+    } else if (o.fraction) {
+        throw UsageError("--inch-fraction needs a target in parts, such as ft+in");
     }
     if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
@@ -506,6 +645,14 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
     const Resolved& r = OneReading(choices, fromName, to);
     if (batch)
         return RunLines(in, out, err, [&](std::string_view text) {
+            // A line may carry its own units ("5 ft 3 in"), of FROM's quantity.
+            if (!ReadsAsValue(text, sep))
+                if (const auto parts = SplitValueWithUnits(text, sep)) {
+                    const SummedValue s = SumInto(*parts, *to, sep, o.values);
+                    if (s.category != r.category)
+                        throw UsageError("'" + std::string(text) + "' is not of " + DescribeCategory(*r.category));
+                    return FormatResult(s.value, sep, o.digits);
+                }
             return Convert(*r.category, r.from, r.to, text, sep, o.digits, notes, err);
         });
     if (!to) return RunAllUnits(r, value, out, err, sep, o.digits, notes);
@@ -667,11 +814,38 @@ Examples:
 )";
 }
 
+namespace {
+
+// The user's own units: --units-file, else the XDG place when it has a file. Each bad
+// line is reported, and the rest still load.
+void LoadUserUnits(const Options& o, TextSink& err) {
+    RemoveUserUnits();  // a process may run several command lines (the tests do)
+    if (!o.userUnits) {
+        if (o.unitsFile) throw UsageError("--units-file and --no-user-units exclude each other");
+        return;
+    }
+    const std::string path = o.unitsFile ? *o.unitsFile : DefaultUserUnitsPath();
+    if (path.empty()) return;
+    const std::optional<UserUnitsLoad> load = LoadUserUnitsFile(path);
+    if (!load) {
+        if (o.unitsFile) throw UsageError("units file '" + path + "' does not exist");
+        return;  // most people have none
+    }
+    for (const std::string& problem : load->problems) {
+        err.Write(problem);
+        err.Write("\n");
+    }
+    if (!load->problems.empty()) err.Flush();
+}
+
+}  // namespace
+
 int RunCli(std::span<const std::string> args, LineSource& in, TextSink& out,
            TextSink& err, std::string_view decimalSep) {
     int status = kExitOk;
     try {
         const Options o = ParseOptions(args, decimalSep);
+        if (o.mode == Mode::Convert || o.mode == Mode::Names) LoadUserUnits(o, err);
         switch (o.mode) {
             case Mode::Help: {
                 out.Write(HelpText());

@@ -135,13 +135,11 @@ std::vector<std::string> DefinitionNotes::Notes(const QuantityCategory& category
     // Blame the unit whose definition alone changes the text (1 US ton in 돈: the US
     // ton, not the 돈, whose factor is off by 1E-11); both if neither or each does.
     if (ratio && differCount == 2) {
-        const int shift = from.exponent - to.exponent;
         const auto aloneChanges = [&](int pos) {
             const auto size = [&](int unit) {
                 return unit == pos ? DefinedSize(id, unit) : TableSize(id, unit);
             };
-            Real y = state.LastInput * size(from.position) / size(to.position);
-            y = shift < 0 ? y / PowerOfTen(shift) : y * PowerOfTen(shift);
+            const Real y = RescaleRows(state.LastInput * size(from.position) / size(to.position), from, to);
             return !IsFinite(y) || FormatResult(y, sep_, digits_) != shown;
         };
         const bool first = aloneChanges(differ[0]), second = aloneChanges(differ[1]);

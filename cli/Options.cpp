@@ -33,6 +33,12 @@ int ParseDigits(std::string_view text) {
     return n;
 }
 
+int ParseFraction(std::string_view text) {
+    for (int n = 2; n <= 64; n *= 2)
+        if (text == std::to_string(n)) return n;
+    throw UsageError("--inch-fraction takes 2, 4, 8, 16, 32 or 64, not '" + std::string(text) + "'");
+}
+
 // The table's option that `arg` is, with its attached value ("-p3", "--list=CAT") if any.
 const OptionRow* FindOption(std::string_view arg, std::optional<std::string>& attached) {
     for (const OptionRow& option : kOptionTable) {
@@ -90,6 +96,12 @@ Options ParseOptions(std::span<const std::string> args, std::string_view decimal
             o.category = *value;
         } else if (name == "--precision") {
             o.digits = ParseDigits(*value);
+        } else if (name == "--inch-fraction") {
+            o.fraction = ParseFraction(*value);
+        } else if (name == "--units-file") {
+            o.unitsFile = *value;
+        } else if (name == "--no-user-units") {
+            o.userUnits = false;
         }
     }
     return o;

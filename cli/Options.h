@@ -36,6 +36,9 @@ inline constexpr OptionRow kOptionTable[] = {
     {"", "--list", OptionValue::Optional},
     {"", "--names", OptionValue::Optional},
     {"-e", "--exact", OptionValue::None},
+    {"", "--inch-fraction", OptionValue::Required},
+    {"", "--units-file", OptionValue::Required},
+    {"", "--no-user-units", OptionValue::None},
     {"-h", "--help", OptionValue::None},
     {"", "--version", OptionValue::None},
 };
@@ -45,6 +48,9 @@ struct Options {
     std::optional<std::string> category;   ///< -c / --category
     int digits = 7;                         ///< -p / --precision, 1..18
     Values values = Values::Table;          ///< -e / --exact: Values::Definitions
+    int fraction = 0;                       ///< --inch-fraction: 2..64, a power of two
+    std::optional<std::string> unitsFile;   ///< --units-file
+    bool userUnits = true;                  ///< false with --no-user-units
     std::vector<std::string> positionals;  ///< VALUE FROM [TO], or the CAT of --list/--names
 };
 

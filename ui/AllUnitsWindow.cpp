@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Tooltip.h"
+#include "DerivedUnits.h"
 #include "UnitNames.h"
 
 #include <QApplication>
@@ -27,12 +28,11 @@ namespace mervalo {
 namespace {
 
 // What the row shows for `input`: the result text, or the reason it has none.
-QString RowText(const QuantityCategory& category, UnitRef source, int row,
+QString RowText(const QuantityCategory& category, UnitRef source, UnitRef unit,
                 const std::string& input, const std::string& sep, Values values) {
     ConversionState scratch;  // the main window's state stays its own
     try {
-        return FromUtf8(ConvertText(category, source, UnitRef{row, 0}, input, scratch, sep, 7,
-                                    values));
+        return FromUtf8(ConvertText(category, source, unit, input, scratch, sep, 7, values));
     } catch (const ConversionError& e) {
         return WithFinalPeriod(FromUtf8(e.message()));
     } catch (const std::exception& e) {
@@ -105,33 +105,41 @@ void AllUnitsWindow::showEvent(QShowEvent* event) {
 void AllUnitsWindow::Refill() {
     Guarded([this] {
         const QuantityCategory& category = Category(category_);
-        const int rows = static_cast<int>(category.entries.size());
         if (shownCategory_ != category_) {
+            // The list's rows, then the units defined from them (냥, the user's own).
+            units_ = UnitsOf(category);
             AllUnitsGrid->clearContents();
-            AllUnitsGrid->setRowCount(rows);
-            for (int row = 0; row < rows; ++row) {
-                const auto label = category.entries[static_cast<std::size_t>(row)].label;
-                AllUnitsGrid->setItem(row, 0, new QTableWidgetItem(FromUtf8(label)));
+            AllUnitsGrid->setRowCount(static_cast<int>(units_.size()));
+            for (int row = 0; row < AllUnitsGrid->rowCount(); ++row) {
+                const UnitRef unit = units_[static_cast<std::size_t>(row)];
+                auto* label = new QTableWidgetItem(FromUtf8(UnitLabel(category, unit)));
+                if (!unit.IsRow())
+                    label->setToolTip(FromUtf8(MultipleText(category, unit, decimalSeparator_)));
+                AllUnitsGrid->setItem(row, 0, label);
                 AllUnitsGrid->setItem(row, 1, new QTableWidgetItem);
                 AllUnitsGrid->setItem(row, 2, new QTableWidgetItem);
             }
             shownCategory_ = category_;
         }
         const std::string input = input_.toStdString();
-        const UnitRef source{std::clamp(source_.position, 0, rows - 1),
-                             source_.position < rows ? source_.exponent : 0};
+        const bool known = std::find(units_.begin(), units_.end(), source_) != units_.end() ||
+                           (source_.exponent != 0 && source_.position < EntryCount(category_));
+        const UnitRef source =
+            known ? source_ : UnitRef{std::clamp(source_.position, 0, EntryCount(category_) - 1), 0};
         const bool ratio = category.kind == CategoryKind::Ratio;
-        for (int row = 0; row < rows; ++row) {
+        for (int row = 0; row < AllUnitsGrid->rowCount(); ++row) {
+            const UnitRef unit = units_[static_cast<std::size_t>(row)];
             const QString defined =
-                RowText(category, source, row, input, decimalSeparator_, Values::Definitions);
+                RowText(category, source, unit, input, decimalSeparator_, Values::Definitions);
             AllUnitsGrid->item(row, 1)->setText(
                 values_ == Values::Definitions
                     ? defined
-                    : RowText(category, source, row, input, decimalSeparator_, Values::Table));
+                    : RowText(category, source, unit, input, decimalSeparator_, Values::Table));
             AllUnitsGrid->item(row, 2)->setText(defined);
             // A unit without a single definition keeps its table factor; its cells say so.
             QString tip;
-            if (ratio && !input.empty() && (!HasDefinition(category_, source.position) || !HasDefinition(category_, row)))
+            if (ratio && !input.empty() &&
+                (!HasDefinition(category_, source.position) || !HasDefinition(category_, unit.position)))
                 tip = QStringLiteral("하나로 정해진 정의가 없는 단위는 표의 값으로 계산했습니다");
             AllUnitsGrid->item(row, 2)->setToolTip(tip);
             AllUnitsGrid->item(row, 1)->setToolTip(values_ == Values::Definitions ? tip : QString());

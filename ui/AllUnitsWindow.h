@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 #include "Convert.h"
 
@@ -58,6 +59,7 @@ private:
     QString input_;
     Values values_ = Values::Table;
     int shownCategory_ = 0;  // the category whose labels the grid holds
+    std::vector<UnitRef> units_;  // the grid's units, row by row
     std::string decimalSeparator_;
 };
 

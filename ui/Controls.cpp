@@ -61,7 +61,7 @@ int UnitListBox::RowOf(int position) const {
 }
 
 void UnitListBox::SelectUnit(UnitRef unit, const QString& label, const QString& tip) {
-    if (unit.exponent != 0 && !(multipleRow_ >= 0 && multiple_ == unit)) {
+    if (!unit.IsRow() && !(multipleRow_ >= 0 && multiple_ == unit)) {
         if (multipleRow_ >= 0) {
             delete takeItem(multipleRow_);
             multipleRow_ = -1;
@@ -72,7 +72,7 @@ void UnitListBox::SelectUnit(UnitRef unit, const QString& label, const QString& 
         multipleRow_ = unit.position + 1;
         multiple_ = unit;
     }
-    setCurrentRow(unit.exponent != 0 ? multipleRow_ : RowOf(unit.position));
+    setCurrentRow(!unit.IsRow() ? multipleRow_ : RowOf(unit.position));
 }
 
 void UnitListBox::SetRowHeight(int pixels) {

@@ -544,7 +544,7 @@ void MainWindow::ShowUnit(int id, UnitRef unit, bool asTarget) {
 }
 
 void MainWindow::SelectUnit(UnitListBox* list, UnitRef unit) {
-    if (unit.exponent == 0) {
+    if (unit.IsRow()) {
         list->SelectUnit(unit);
         return;
     }

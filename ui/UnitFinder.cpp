@@ -6,6 +6,7 @@
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "DerivedUnits.h"
 #include "UnitNames.h"
 
 #include <QKeyEvent>
@@ -68,10 +69,13 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
 
 QString UnitFinder::RowText(const UnitHit& hit) {
     const QString unit =
-        hit.exponent != 0
+        !hit.unit().IsRow()
             ? FromUtf8(MultipleText(*hit.category, hit.unit(), SystemDecimalSeparator()))
             : FromUtf8(hit.category->entries[static_cast<std::size_t>(hit.position)].label);
-    return unit + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
+    QString text = unit + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
+    if (const DerivedUnit* d = DerivedOf(*hit.category, hit.unit()); d && d->IsUsers())
+        text += QStringLiteral(" (사용자 단위)");
+    return text;
 }
 
 void UnitFinder::Open(int currentCategory) {

@@ -102,6 +102,20 @@ std::string TempCompute(int from, int to, ConversionState& state, std::string_vi
     return FormatResult(state.LastResult, sep, digits);
 }
 
+Real DifferenceValue(Real x, int from, int to, Values values) {
+    CheckPosition(kScales, from);
+    CheckPosition(kScales, to);
+    if (!IsFinite(x)) throw std::invalid_argument("temperature difference is not finite");
+    const bool fromFahrenheitSize = from == 1 || from == 3, toFahrenheitSize = to == 1 || to == 3;
+    Real r = x;
+    if (!fromFahrenheitSize && toFahrenheitSize)
+        r = values == Values::Table ? x * k9 * kFifth : x * k9 / k5;
+    else if (fromFahrenheitSize && !toFahrenheitSize)
+        r = values == Values::Table ? x * k5 * kNinth : x * k5 / k9;
+    if (IsInf(r)) ThrowOverflow();
+    return r;
+}
+
 Real AbsoluteZero(int scale, Values values) {
     CheckPosition(kScales, scale);
     static constexpr Real kTable[] = {-k273, -k460, Real(), Real()};
@@ -117,7 +131,7 @@ namespace {
 // How many of `unit` make one base unit (FactorOf), refused when its row has none.
 Real ScaledFactor(const QuantityCategory& category, UnitRef unit) {
     const Real factor = FactorOf(category.entries, unit.position);
-    if (unit.exponent == 0) return factor;
+    if (unit.IsRow()) return factor;
     return mervalo::FactorOf(category, unit);
 }
 
@@ -133,8 +147,8 @@ struct Rule {
         : category(c), from(f), to(t), values(v) {
         CheckPosition(category.entries.size(), from.position);
         CheckPosition(category.entries.size(), to.position);
-        if (category.kind == CategoryKind::Temperature && (from.exponent || to.exponent))
-            throw std::logic_error("a temperature scale has no decimal multiples");
+        if (category.kind == CategoryKind::Temperature && !(from.IsRow() && to.IsRow()))
+            throw std::logic_error("a temperature scale has no multiples");
         if (category.kind == CategoryKind::Ratio && values == Values::Table) {
             source = ScaledFactor(category, from);
             target = ScaledFactor(category, to);

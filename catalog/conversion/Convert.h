@@ -56,6 +56,13 @@ Real TempValue(Real q, int from, int to);
 /// (Definitions.h) with 273.15 and 459.67.
 enum class Values { Table, Definitions };
 
+/// A temperature difference of `x` degrees of scale `from` (0..3, as TempValue) in
+/// degrees of `to`: the size of the degrees only, never an offset (a rise of 10 ℃ is
+/// one of 18 ℉). The table's steps 9 × 0.2 and 5 × (1/9); by the definitions 9/5 and
+/// 5/9 exactly. Throws as TempValue does.
+Real DifferenceValue(Real x, int from, int to, Values values);
+
+
 /// Absolute zero on temperature scale `scale` (0..3): by the table's whole offsets
 /// −273 ℃ and −460 ℉, by definition −273.15 ℃ and −459.67 ℉; 0 K and 0 R either way.
 /// Throws std::out_of_range for another scale.

@@ -75,10 +75,8 @@ Real ValueByDefinitions(int id, int from, int to, Real x) {
 
 Real ValueByDefinitions(int id, UnitRef from, UnitRef to, Real x) {
     const Real row = ValueByDefinitions(id, from.position, to.position, x);
-    if (from.exponent == to.exponent) return row;
-    const int shift = from.exponent - to.exponent;
-    const Real y = Finite(shift < 0 ? row / PowerOfTen(shift) : row * PowerOfTen(shift));
-    return y;
+    if (from.exponent == to.exponent && from.derived == to.derived) return row;
+    return Finite(RescaleRows(row, from, to));
 }
 
 }  // namespace mervalo

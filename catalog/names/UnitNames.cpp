@@ -7,6 +7,7 @@
 // names, from an index of them, and applies the rules to those few.
 #include "UnitNames.h"
 
+#include "DerivedUnits.h"
 #include "Number.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -236,6 +238,17 @@ void GenerateNames(Accept&& accept, Visit&& visit, std::uint64_t starts = ~std::
                     visit(UnitName{&c, {m.position, m.exponent}, NameKind::Multiple, name}, mask);
             });
         }
+    // The extra units and the user's own: few, so always visited.
+    for (int number = 1, count = DerivedCount(); number <= count; ++number) {
+        const DerivedUnit& d = Derived(number);
+        const QuantityCategory& c = all[static_cast<std::size_t>(d.category - 1)];
+        const UnitRef unit{d.position, 0, number};
+        auto offer = [&](std::string_view name) {
+            if (const unsigned mask = accept(name, false)) visit(UnitName{&c, unit, NameKind::Derived, name}, mask);
+        };
+        offer(d.label);
+        ForEachListed(d.names, offer);
+    }
 }
 
 // Code points of UTF-8 text; a byte that starts no valid sequence stands alone.
@@ -400,10 +413,17 @@ std::atomic<int> gPasses{0};
 std::atomic<bool> gIndexBuilt{false};
 std::atomic<LookUpPath> gPath{LookUpPath::Auto};
 
+// Built again when a user's unit has been added since (at start, before any thread).
 const Index& TheIndex() {
-    static const Index index = BuildIndex();
+    static std::unique_ptr<const Index> index;
+    static std::uint64_t builtFor = 0;
+    const std::uint64_t generation = DerivedGeneration();
+    if (!index || builtFor != generation) {
+        index = std::make_unique<const Index>(BuildIndex());
+        builtFor = generation;
+    }
     gIndexBuilt.store(true, std::memory_order_release);
-    return index;
+    return *index;
 }
 
 // ---- Finding a typed name. ----
@@ -704,7 +724,7 @@ std::vector<std::string> NamesOf(const QuantityCategory& category, int position)
                                     static_cast<std::size_t>(position)]) {
         const UnitName& n = ix.names[i];
         if (n.category != &category || n.kind == NameKind::Label || n.kind == NameKind::Multiple ||
-            n.text == label)
+            n.kind == NameKind::Derived || n.text == label)
             continue;
         if (std::find(names.begin(), names.end(), n.text) == names.end()) names.emplace_back(n.text);
     }
@@ -728,6 +748,7 @@ std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit) {
         throw std::out_of_range("unit position " + std::to_string(unit.position) +
                                 " is outside the list");
     const std::string_view label = category.entries[static_cast<std::size_t>(unit.position)].label;
+    if (const DerivedUnit* d = DerivedOf(category, unit)) return d->label;
     if (unit.exponent == 0) return label;
     for (const MultipleEntry& m : category.multiples) {
         if (m.position != unit.position || m.exponent != unit.exponent) continue;
@@ -740,6 +761,9 @@ std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit) {
 
 std::string MultipleText(const QuantityCategory& category, UnitRef unit, std::string_view sep) {
     const std::string_view symbol = UnitLabel(category, unit);
+    if (const DerivedUnit* d = DerivedOf(category, unit))
+        return std::string(symbol) + " = " + WithDecimalSeparator(d->ratioText, sep) + " " +
+               std::string(category.entries[static_cast<std::size_t>(unit.position)].label);
     if (unit.exponent == 0) return {};
     const Real power = PowerOfTen(unit.exponent);
     return std::string(symbol) + " = " +

@@ -148,7 +148,8 @@ enum class LookUpPath { Auto, Pass, Index };
 LookUpPath SetLookUpPath(LookUpPath path);
 
 /// How a name belongs to its unit.
-enum class NameKind { Label, Keyboard, ScaleLetter, Kelvin, Vocabulary, Multiple };
+/// Derived: a name of an extra unit or of a user's own (DerivedUnits.h).
+enum class NameKind { Label, Keyboard, ScaleLetter, Kelvin, Vocabulary, Multiple, Derived };
 
 /// One name of one unit.
 struct UnitName {
@@ -180,8 +181,8 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
 /// std::out_of_range for a position outside the list or an exponent with no multiple.
 std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit);
 
-/// A multiple in terms of its row, "ksi = 1000 psi" or "mAh = 0.001 Ah"; empty for a
-/// row itself. Throws as UnitLabel does.
+/// A multiple or derived unit in terms of its row, "ksi = 1000 psi", "mAh = 0.001 Ah",
+/// "냥 = 10 돈"; empty for a row itself. Throws as UnitLabel does.
 std::string MultipleText(const QuantityCategory& category, UnitRef unit,
                          std::string_view sep = ".");
 

@@ -115,7 +115,7 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
     auto multipleSlot = [&](const QuantityCategory& c, UnitRef u) -> std::size_t {
         for (std::size_t i = 0; i < multiples.size(); ++i)
             if (multiples[i].category == &c && multiples[i].unit() == u) return i;
-        multiples.push_back({&c, u.position, MatchRank::Contains, {}, u.exponent});
+        multiples.push_back({&c, u.position, MatchRank::Contains, {}, u.exponent, u.derived});
         multipleScores.push_back(Score{MatchRank::Contains, true});
         return multiples.size() - 1;
     };
@@ -126,7 +126,8 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
         const std::optional<Score> score = scoreOf(*n.category, n.text);
         if (!score) continue;
         switch (n.kind) {
-            case NameKind::Multiple: {
+            case NameKind::Multiple:
+            case NameKind::Derived: {
                 const std::size_t at = multipleSlot(*n.category, n.unit);
                 keep(multiples[at], multipleScores[at], n.text, *score);
                 break;
@@ -143,7 +144,7 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
     // Whatever mervalo-cli reads the query as is an exact match too ("W/m.K").
     for (const CategoryMatch& m : MatchEverywhere(typed)) {
         for (const UnitRef& u : m.match.units) {
-            if (u.exponent != 0) {
+            if (!u.IsRow()) {
                 const std::size_t at = multipleSlot(*m.category, u);
                 keep(multiples[at], multipleScores[at], UnitLabel(*m.category, u),
                      Score{MatchRank::Exact, false});
@@ -168,8 +169,8 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current) {
     // Among equals, catalogue order, a multiple just after its row.
     auto order = [&](std::size_t i) {
         return std::tuple(kept[i].rank, hits[i].category->id != current, kept[i].otherCase,
-                          hits[i].category->id, hits[i].position, hits[i].exponent != 0,
-                          hits[i].exponent);
+                          hits[i].category->id, hits[i].position, !hits[i].unit().IsRow(),
+                          hits[i].exponent, hits[i].derived);
     };
     std::vector<std::size_t> indices(hits.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
@@ -190,7 +191,7 @@ std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most, int 
         if (seen) continue;
         // The hit shows the label, whose text outlives this call.
         hits.push_back({s.category, s.unit.position, MatchRank::Contains,
-                        UnitLabel(*s.category, s.unit), s.unit.exponent});
+                        UnitLabel(*s.category, s.unit), s.unit.exponent, s.unit.derived});
     }
     return hits;
 }

@@ -16,15 +16,17 @@ namespace mervalo {
 /// How well a unit's best name matched the query; lower is better.
 enum class MatchRank { Exact = 0, Prefix = 1, Contains = 2 };
 
-/// One unit found by SearchUnits: a row, or a decimal multiple of one (`exponent`).
+/// One unit found by SearchUnits: a row, a decimal multiple of one (`exponent`) or a
+/// derived unit (`derived`: an extra unit or the user's own).
 struct UnitHit {
     const QuantityCategory* category = nullptr;
     int position = 0;
     MatchRank rank = MatchRank::Contains;
     std::string_view name;  ///< the name that matched (the label or another name)
     int exponent = 0;       ///< 10^exponent times the row: a multiple ("ksi"); 0 for the row
+    int derived = 0;        ///< the derived unit's number (DerivedUnits.h); 0 for none
 
-    UnitRef unit() const { return {position, exponent}; }
+    UnitRef unit() const { return {position, exponent, derived}; }
 };
 
 /// Units whose names match `query`, one hit per unit, ordered by rank, then those of
@@ -32,8 +34,8 @@ struct UnitHit {
 /// then category id and position. Letters match in any case, except that a query that
 /// is itself a prefix before a unit's name ("mJ", "MN") does not match the other
 /// prefix exactly. What mervalo-cli reads the query as is an exact match too
-/// ("W/m.K"). A decimal multiple ("ksi", "cSt") is a unit of its own, found by its
-/// names, listed just after its row among equals. An empty or all-blank query finds
+/// ("W/m.K"). A decimal multiple ("ksi", "cSt") or a derived unit ("냥") is a unit of
+/// its own, found by its names, listed just after its row among equals. An empty or all-blank query finds
 /// nothing.
 std::vector<UnitHit> SearchUnits(std::string_view query, int current = 0);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "DerivedUnits.h"
 #include "Records.h"
 
 namespace mervalo {
@@ -15,7 +16,8 @@ using K = CategoryKind;
 
 QuantityCategory Row(int id, std::string_view quantity, std::string_view button,
                      std::string_view caption, CategoryKind kind, const CategoryUnits& units) {
-    return {id, quantity, button, caption, kind, units.entries, units.reference, units.multiples};
+    return {id, quantity, button, caption, kind, units.entries, units.reference, units.multiples,
+            units.extras};
 }
 
 // Built on first use: the unit lists live in other files, and a function-local
@@ -98,9 +100,22 @@ Real FactorOf(const QuantityCategory& category, UnitRef unit) {
         throw std::out_of_range("position " + std::to_string(unit.position) +
                                 " is outside category " + std::to_string(category.id));
     const Real factor = category.entries[static_cast<std::size_t>(unit.position)].factor.value;
+    if (const DerivedUnit* d = DerivedOf(category, unit)) return factor / d->ratio;
     if (unit.exponent == 0) return factor;
     const Real power = PowerOfTen(unit.exponent);
     return unit.exponent < 0 ? factor * power : factor / power;
+}
+
+Real RescaleRows(Real rowValue, UnitRef from, UnitRef to) {
+    Real y = rowValue;
+    if (from.exponent != to.exponent) {
+        // Powers of ten are whole numbers: multiply or divide by one, never by 0.01.
+        const int shift = from.exponent - to.exponent;
+        y = shift < 0 ? y / PowerOfTen(shift) : y * PowerOfTen(shift);
+    }
+    if (from.derived) y = y * Derived(from.derived).ratio;
+    if (to.derived) y = y / Derived(to.derived).ratio;
+    return y;
 }
 
 }  // namespace mervalo

@@ -134,6 +134,18 @@ struct Packing<MultipleEntry> {
     }
 };
 
+/// A unit the lists lack that is an exact ratio of row `position`: `ratio` rows make
+/// one of it ("냥": 10 "돈"). Written once, with its own label, names ('|'-separated)
+/// and a Korean note; converted, defined and noted through its row.
+struct ExtraEntry {
+    int position;
+    std::string_view ratio;  ///< decimals joined by "×" and "/", as a definition is
+    std::string_view label;
+    std::string_view names = {};
+    std::string_view note = {};
+    Real value = ExactValueOf(ratio);  ///< `ratio`, rounded once when compiled
+};
+
 /// The position of the record labelled `label`, worked out when the lists are
 /// compiled: a label that is not in the list stops the build.
 template <std::size_t N>
@@ -149,6 +161,7 @@ struct CategoryUnits {
     std::string_view reference;
     UnitList entries;
     PackedList<MultipleEntry> multiples = {};
+    std::span<const ExtraEntry> extras = {};
 };
 
 enum class CategoryKind { Ratio, Temperature };
@@ -163,6 +176,7 @@ struct QuantityCategory {
     UnitList entries;
     std::string_view reference = {};  ///< the unit the definitions are written in, e.g. "m"
     PackedList<MultipleEntry> multiples = {};  ///< decimal multiples of the rows, by row
+    std::span<const ExtraEntry> extras = {};  ///< units defined as exact ratios of rows
 };
 
 inline constexpr int kCategoryCount = 43;
@@ -184,15 +198,26 @@ Real FactorAt(int id, int pos);
 
 /// A unit of one category: row `position`, or 10^exponent times that row for a
 /// decimal multiple the lists lack ("cSt": exponent -2 of "Stokes"; exponent 0: the
-/// row itself). Everything that converts, notes or names a unit takes one.
+/// row itself), or a derived unit (DerivedUnits.h: an extra unit or the user's own),
+/// numbered from 1 in `derived`, with `position` its row. Everything that converts,
+/// notes or names a unit takes one.
 struct UnitRef {
     int position = 0;
     int exponent = 0;
+    int derived = 0;
     friend auto operator<=>(const UnitRef&, const UnitRef&) = default;
+    /// True for a row of the list itself.
+    constexpr bool IsRow() const { return exponent == 0 && derived == 0; }
 };
 
 /// How many of `unit` make one base unit of `category` (a ratio category): the row's
-/// factor scaled by the multiple's power of ten. Throws as FactorAt does.
+/// factor scaled by the multiple's power of ten or divided by the derived unit's
+/// ratio. Throws as FactorAt does.
 Real FactorOf(const QuantityCategory& category, UnitRef unit);
+
+/// `rowValue`, a value converted between the rows of `from` and `to`, as the value
+/// between the units themselves: scaled by the multiples' powers of ten (exactly) and
+/// the derived units' ratios.
+Real RescaleRows(Real rowValue, UnitRef from, UnitRef to);
 
 }  // namespace mervalo

@@ -67,7 +67,10 @@ constexpr MultipleEntry kLengthMultiples[] = {
     {PositionIn(kLength, "meter"), -1, "dm|decimetre|decimeter|데시미터"},
     {PositionIn(kLength, "meter"), -12, "pm|picometre|picometer"},
 };
-constinit const CategoryUnits Length{"m", kPacked<kLength>, kPacked<kLengthMultiples>};
+constexpr ExtraEntry kLengthExtras[] = {
+    {PositionIn(kLength, "자"), "1/10", "치", "chi|촌", "계량법의 환산: 1 치 = 1/10 자"},
+};
+constinit const CategoryUnits Length{"m", kPacked<kLength>, kPacked<kLengthMultiples>, kLengthExtras};
 
 // 2: area, in m²
 constexpr UnitRecord kArea[] = {
@@ -133,7 +136,10 @@ constexpr MultipleEntry kVolumeMultiples[] = {
     {PositionIn(kVolume, "liter"), 2, "hL|hl|hectolitre|hectoliter"},
     {PositionIn(kVolume, "liter"), 3, "kL|kl|kilolitre|kiloliter|킬로리터"},
 };
-constinit const CategoryUnits Volume{"m³", kPacked<kVolume>, kPacked<kVolumeMultiples>};
+constexpr ExtraEntry kVolumeExtras[] = {
+    {PositionIn(kVolume, "말"), "10", "섬", "seom|석", "계량법의 환산: 1 섬 = 10 말"},
+};
+constinit const CategoryUnits Volume{"m³", kPacked<kVolume>, kPacked<kVolumeMultiples>, kVolumeExtras};
 
 // 4: volume flow rate, in m³/s
 constexpr UnitRecord kVolumeFlowRate[] = {

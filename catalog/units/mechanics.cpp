@@ -98,7 +98,18 @@ static_assert(std::size(kMass) == 18);
 constexpr MultipleEntry kMassMultiples[] = {
     {PositionIn(kMass, "gram"), -9, "ng|nanogram|nanograms"},
 };
-constinit const CategoryUnits Mass{"kg", kPacked<kMass>, kPacked<kMassMultiples>};
+// Gold and silver are weighed in troy units, and among people in Korea in 냥 and 돈.
+constexpr ExtraEntry kMassExtras[] = {
+    {PositionIn(kMass, "돈"), "10", "냥", "nyang", "계량법의 환산: 1 냥 = 10 돈 = 37.5 g"},
+    {PositionIn(kMass, "돈"), "1/10", "푼", "pun", "계량법의 환산: 1 푼 = 1/10 돈 = 0.375 g"},
+    {PositionIn(kMass, "gram"), "31.1034768", "ozt",
+     "troy oz|troy ounce|troy ounces|oz t|트로이온스", "트로이 온스: 귀금속의 단위"},
+    {PositionIn(kMass, "gram"), "373.2417216", "lb t", "troy pound|troy pounds|lbt|트로이파운드",
+     "트로이 파운드 = 12 트로이 온스"},
+    {PositionIn(kMass, "gram"), "1.55517384", "dwt", "pennyweight|pennyweights|페니웨이트",
+     "페니웨이트 = 1/20 트로이 온스"},
+};
+constinit const CategoryUnits Mass{"kg", kPacked<kMass>, kPacked<kMassMultiples>, kMassExtras};
 
 // 8: density, in kg/m³
 constexpr UnitRecord kDensity[] = {

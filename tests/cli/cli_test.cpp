@@ -254,7 +254,7 @@ TEST(CliAllUnits, OverflowEmptiesOnlyItsOwnLines) {
     // 1E4930 metres leaves the extended range in nm, μm, mm, mil, Aungstrom and 페르미.
     const Outcome o = Cli({"1E4930", "meter"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 27);
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 28);  // 27 rows and 치
     EXPECT_NE(o.out.find("nm\t\n"), std::string::npos);
     EXPECT_NE(o.out.find("페르미\t\n"), std::string::npos);
     EXPECT_NE(o.out.find("cm\t1E4932\n"), std::string::npos);

@@ -66,7 +66,7 @@ mervalo-cli|1|F\(farad\)|	F\(farad\)|μF|pF|stF|abF
 # other names once a letter is typed; after FROM, only the units of its categories
 mervalo-cli|1|m2	m2|m2/s|m2/h
 mervalo-cli|1|pyeong|j	ja2|jeongbo
-mervalo-cli|1|KG|l	long\ ton|long\ tons|lb|lbs|lbm
+mervalo-cli|1|KG|l	lb\ t|lbt|long\ ton|long\ tons|lb|lbs|lbm
 mervalo-cli|1|kg/cm2|p	pascal|pascals|psf|psi|pound\ per\ square\ inch|pdl/ft²|pdl/ft2
 mervalo-cli|1|kg/cm2|	atm|bar|mbar|μbar|dyne/cm²|mmHg|cmHg|inchHg|inchWTR|kg/cm²|kg/m²|kPa|MPa|Pa\(N/m²\)|lb/ft²|psi|ton/ft²|ton/in²|torr|N/cm²|mmWTR|ftWTR|pdl/ft²
 mervalo-cli|-c|area|1|'sq f	sq ft

@@ -51,7 +51,7 @@ mervalo-cli|-p|1	1|10|11|12|13|14|15|16|17|18
 mervalo-cli|1|m2	m2|m2/s|m2/h
 mervalo-cli|1|inch|ya	yard|yards
 mervalo-cli|1|pyeong|j	ja2|jeongbo
-mervalo-cli|1|KG|l	long ton|long tons|lb|lbs|lbm
+mervalo-cli|1|KG|l	lb t|lbt|long ton|long tons|lb|lbs|lbm
 mervalo-cli|1|kg/cm2|p	pascal|pascals|psf|psi|pound per square inch|pdl/ft²|pdl/ft2
 mervalo-cli|-c|15|1|섭씨[C]|화	화씨[F]|화씨
 mervalo-cli|1|F(farad)|	F(farad)|μF|pF|stF|abF

@@ -2,6 +2,8 @@
 // The four actions after the utility menu's separator, driven through the real main
 // window on the offscreen platform: swapping the units, copying the result, the unit
 // finder and the all-units window, from the menu and by their keys.
+#include "DerivedUnits.h"
+#include "UnitNames.h"
 #include "AllUnitsWindow.h"
 #include "Controls.h"
 #include "CoreText.h"
@@ -748,9 +750,9 @@ void ActionsTest::allUnitsMatchesMainWindowForEveryTarget() {
     AllUnitsWindow* all = OpenAllUnits(*form);
     QVERIFY(all);
     const QTableWidget* grid = all->AllUnitsGrid;
-    QCOMPARE(grid->rowCount(), EntryCount(id));
+    // The list's rows in order, then the units defined from them (냥 = 10 돈).
     QStringList labels;
-    for (std::string_view label : Labels(id)) labels << FromUtf8(label);
+    for (const UnitRef& unit : UnitsOf(Category(id))) labels << FromUtf8(UnitLabel(Category(id), unit));
     QCOMPARE(Column(grid, 0), labels);
     const QStringList values = Column(grid, 1);
     for (int target = 0; target < EntryCount(id); ++target) {
@@ -816,7 +818,7 @@ void ActionsTest::allUnitsShowsReasonWithoutReport() {
     QCOMPARE(reports_.size(), 1);  // from the main window's own conversion only
     const QString reason = QStringLiteral("'1,5' is not a valid floating point value.");
     QCOMPARE(reports_.first(), reason);
-    QCOMPARE(Column(all->AllUnitsGrid, 1), QStringList(EntryCount(1), reason));
+    QCOMPARE(Column(all->AllUnitsGrid, 1), QStringList(static_cast<int>(UnitsOf(Category(1)).size()), reason));
     reports_.clear();
     // The table computes no box of its own, even on a category button.
     QTest::mouseClick(form->CategoryButton(15), Qt::LeftButton);
@@ -853,7 +855,7 @@ void ActionsTest::allUnitsKeepsPlaceAndSize() {
     const QRect placed = all->geometry();
     for (int id : {10, 33, 15, 1}) {  // 28, 2, 4 and 27 rows
         QTest::mouseClick(form->CategoryButton(id), Qt::LeftButton);
-        QCOMPARE(all->AllUnitsGrid->rowCount(), EntryCount(id));
+        QCOMPARE(all->AllUnitsGrid->rowCount(), static_cast<int>(UnitsOf(Category(id)).size()));
         QCoreApplication::processEvents();
         QCOMPARE(all->geometry(), placed);
     }

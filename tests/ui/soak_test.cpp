@@ -52,6 +52,7 @@
 #include <random>
 #include <string>
 
+#include "DerivedUnits.h"
 #include "UnitNames.h"
 #include "UnitSearch.h"
 
@@ -589,7 +590,9 @@ void SoakTest::CheckInvariants(const QString& event) {
     if (!all || !all->isVisible()) return;
     ++tableChecks_;
     const QTableWidget* grid = all->AllUnitsGrid;
-    QVERIFY2(grid->rowCount() == labels.size(), qPrintable(detail));
+    // The list's rows, then the units defined from them.
+    const std::vector<UnitRef> units = UnitsOf(Category(id));
+    QVERIFY2(grid->rowCount() == static_cast<int>(units.size()), qPrintable(detail));
     const auto rect = [](QRect r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
@@ -599,14 +602,16 @@ void SoakTest::CheckInvariants(const QString& event) {
     const UnitRef source = f.fromList()->SelectedUnit();
     for (int row = 0; row < grid->rowCount(); ++row) {
         ConversionState scratch;
-        const Expected want = Convert(id, source, UnitRef{row, 0}, convertedInput_, sep_, scratch);
-        QVERIFY2(grid->item(row, 0)->text() == labels.at(row), qPrintable(detail));
+        const UnitRef unit = units[static_cast<std::size_t>(row)];
+        const Expected want = Convert(id, source, unit, convertedInput_, sep_, scratch);
+        QVERIFY2(grid->item(row, 0)->text() == FromUtf8(UnitLabel(Category(id), unit)),
+                 qPrintable(detail));
         QVERIFY2(grid->item(row, 1)->text() == want.text,
                  qPrintable(detail + QStringLiteral(" all-units row %1 [%2] expected [%3]")
                                          .arg(row).arg(grid->item(row, 1)->text(), want.text)));
     }
     // A multiple has no row of its own in the grid.
-    if (!conversionFailed_ && f.toList()->SelectedUnit().exponent == 0)
+    if (!conversionFailed_ && f.toList()->SelectedUnit().IsRow())
         QVERIFY2(grid->item(f.toList()->SelectedUnit().position, 1)->text() == result,
                  qPrintable(detail + QStringLiteral(" all-units target row")));
 }

@@ -669,6 +669,8 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
 
 std::string HelpText() {
     return R"(Usage: mervalo-cli [OPTIONS] VALUE FROM TO
+       mervalo-cli [OPTIONS] VALUE FROM [VALUE FROM]... TO
+       mervalo-cli [OPTIONS] VALUE FROM TO+TO[+TO]...
        mervalo-cli [OPTIONS] VALUE FROM
        mervalo-cli [OPTIONS] - FROM TO
        mervalo-cli [OPTIONS] -
@@ -678,7 +680,8 @@ std::string HelpText() {
 Converts VALUE from unit FROM to unit TO and prints the result with 7
 significant digits, exactly as the Mervalo window shows it.
 Without TO, prints VALUE in every unit of the category, one LABEL<TAB>RESULT
-line per unit in list order.
+line per unit: the list's rows in order, then the units defined from them
+(냥, ozt, your own units).
 With "-" as VALUE, reads one value per line from standard input and writes
 exactly one result line per input line. A line that fails gives an empty line,
 and its message, which names the line ("line 2: ..."), goes to standard error.
@@ -689,11 +692,41 @@ non-blank character is '#' is a comment; blank and comment lines give an empty
 output line, not an error.
 With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
 file of mixed conversions runs in one process; each line is judged on its own.
-Names may be quoted with ' or " as on a shell line: 1 'US ton' kg.
+Names may be quoted with ' or " as on a shell line: 1 'US ton' kg. Right
+after a digit, ' and " are feet and inch marks instead (5'3" cm).
 Blanks around a name, as around VALUE, are dropped.
 A request may be typed as people write it, on the command line and in a batch
 line: the value glued to its unit (100psi kPa), and "to" or "->" between the
 units (100 psi to kPa, 60 mph -> km/h).
+
+Values in several units. A value may be written in several units of one
+quantity, as heights, weights and times are: 5 ft 3 in cm, 1 lb 4 oz kg,
+2 h 30 min s, or as one argument ('5 ft 3 in' cm). ' and " (or ′ and ″) right
+after a number are feet and inches: 5'3" cm, quoted for the shell as
+"5'3\"" cm. The parts are converted by the table (by the definitions with
+--exact) and added in the same 80-bit arithmetic; only the first number may
+carry a sign, which is the whole value's. Batch lines take such values too,
+and a line of "- FROM TO" may carry its own units of FROM's quantity.
+
+Targets in parts. On the command line and on a line of the "-" batch, TO may
+be several units joined by + or ; (ft+in, h+min+s, lb+oz; quote ft;in for the
+shell). The result is written in those units, given largest first: every part
+but the last is a whole number, the last follows the display rule (175 cm
+ft+in gives 5 ft 8.897638 in). A last part that would show as a whole unit of
+the part before is carried (182.88 cm ft+in gives 6 ft 0 in), and a negative
+value keeps one sign in front (-5 ft 8.897638 in). With --inch-fraction the
+last part is a whole number and a fraction (5 ft 8 7/8 in). A temperature
+cannot be written in parts.
+
+Temperature differences. C F K R are temperatures: readings of a thermometer.
+ΔC ΔF ΔK ΔR (also Δ℃ Δ℉, or in ASCII deltaC, delta-F, ...) are differences of
+temperature: a rise, a fall, a span, a tolerance. A difference converts by
+the size of the degrees alone, never with an offset: a heating of 10 ℃ is a
+heating of 18 ℉ (10 ΔC ΔF), while a temperature of 10 ℃ is 50 ℉ (10 C F);
+5 ΔK ΔR gives 9, with --exact too. Use a difference for a change of
+temperature, a temperature for a reading. A difference converts only to a
+difference: 10 ΔC F is a usage error that says so. Differences work on the
+command line and on lines of the "-" batch, with TO given.
 
 Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
 names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
@@ -701,10 +734,16 @@ Btu, Wh), ASCII powers and compounds (m2 or m^2, ft3, km/h, m/s, kgf/cm2, g/cm3,
 L/min, m3/h, mph, rpm), exact equivalents (N/mm2 for MPa, kN/m2 for kPa),
 English names and plurals (metre, inches, feet, pounds, hours), Korean
 readings (미터, 인치, 그램, 리터, 마력, 파스칼) and the romanized Korean units
-(pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo). Decimal
-multiples that the lists lack are understood too, with their prefix in its own
-case (cSt, mm2/s, GPa, ksi, mAh, kN.m, MN, mJ, nF): each converts by the factor
-of the row it scales, and --names shows it beside that row.
+(pyeong, ja, ri, don, geun, gwan, doe, mal, hop, danbo, jeongbo, nyang, pun,
+chi, seom). Decimal multiples that the lists lack are understood too, with
+their prefix in its own case (cSt, mm2/s, GPa, ksi, mAh, kN.m, MN, mJ, nF):
+each converts by the factor of the row it scales, and --names shows it beside
+that row.
+Some units are exact ratios of a row, shown by --names beside it in the same
+way: 냥 (nyang) = 10 돈 = 37.5 g, 푼 (pun) = 1/10 돈 = 0.375 g, troy ounce (ozt,
+troy oz, oz t, 트로이온스) = 31.1034768 g, troy pound (lb t, lbt) =
+373.2417216 g, pennyweight (dwt) = 1.55517384 g, 치 (chi, 촌) = 1/10 자,
+섬 (seom, 석) = 10 말.
 Besides, 2 3 4 stand for ² ³ ⁴, u or the micro sign for μ, C and F (or
 °C and °F) for ℃ and ℉, C F K R for the temperature scales 섭씨[C] 화씨[F]
 절대[K] 랭킨[R], and K for ℃ inside a compound, where it is a temperature
@@ -733,6 +772,22 @@ The rules, in this order:
 An unknown name gets up to three close names ("did you mean 'inch'?"), of the
 other unit's quantity when that one is known, else none.
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
+
+Your own units. At start mervalo-cli reads the UTF-8 text file
+$XDG_CONFIG_HOME/mervalo/units (~/.config/mervalo/units when XDG_CONFIG_HOME
+is unset or not an absolute path) if there is one, and never writes it; the
+window reads the same file. A line is NAME = NUMBER UNIT, where UNIT is any
+unit the program takes, an earlier line's included; # starts a comment, and
+blank lines are fine:
+    # rice
+    가마 = 80 kg
+    포대 = 0.5 가마
+A bad line is reported once on standard error as FILE:LINE: why, and the
+other lines still load. A NAME that already names a unit (kg = 2 g) is
+refused the same way, so a built-in keeps its meaning; a temperature scale
+cannot be the UNIT. At most 1 MiB of the file is read, in lines of up to 1024
+bytes, and up to 1000 of its units are defined; after 20 reports one line
+sums up the rest. --names shows each unit beside the row it comes from.
 
 Options:
   -c, --category CAT   the category: its id (1-43), Korean caption ("길이") or
@@ -763,6 +818,16 @@ Options:
                        of 273 and 460: 1 acre m2 gives 4046.856, not 4046.846.
                        A unit without a single definition keeps its table
                        factor, and a note on standard error says so
+      --inch-fraction N
+                       write the last part of a target in parts as a whole
+                       number and a reduced fraction of 1/N (N = 2, 4, 8, 16,
+                       32 or 64): with 8, 175 cm ft+in gives 5 ft 8 7/8 in;
+                       a usage error without a target in parts
+      --units-file FILE
+                       read your units from FILE instead of the units file
+                       named above, for this run (a FILE that does not exist
+                       is a usage error)
+      --no-user-units  read no units file
   -h, --help           show this help and exit
       --version        show the version and exit
   --                   end of options
@@ -795,8 +860,10 @@ results (0 C K gives 273.15).
 
 Exit status: 0 success; 1 a value was not converted (unreadable number or
 floating point overflow); 2 wrong usage (unknown option, category or unit, units
-of different categories, or a name that matches several). In batch mode the
-worst line decides.
+of different categories, a name that matches several, a temperature difference
+with a temperature, --inch-fraction without a target in parts, a --units-file
+that does not exist). Bad lines of a units file change no exit status. In
+batch mode the worst line decides.
 
 Examples:
   mervalo-cli 1 meter inch                  39.37008
@@ -806,6 +873,19 @@ Examples:
   mervalo-cli 100psi to kPa                 689.4757
   mervalo-cli 1 cSt mm2/s                   1
   mervalo-cli -40 C F                       -40
+  mervalo-cli 10 C F                        50
+  mervalo-cli 10 ΔC ΔF                      18
+  mervalo-cli 5 ft 3 in cm                  160.02
+  mervalo-cli "5'3\"" cm                    160.02
+  mervalo-cli 1 lb 4 oz kg                  0.5669905
+  mervalo-cli 175 cm ft+in                  5 ft 8.897638 in
+  mervalo-cli --inch-fraction 8 175 cm ft+in
+                                            5 ft 8 7/8 in
+  mervalo-cli 5000 s h+min+s                1 h 23 min 20 s
+  mervalo-cli 1 냥 g                       37.5
+  mervalo-cli 1 ozt g                       31.10348
+  mervalo-cli --units-file rice.units 3 포대 kg
+                                            120 (with the file above)
   mervalo-cli -p 10 1 hp kW                 0.7456998714
   mervalo-cli --exact 1 acre m2             4046.856
   mervalo-cli -c 1 1 meter                  every length unit

@@ -4,14 +4,17 @@
 # and once a letter is typed their other names too ("m2", "km/h", "pyeong"). Once
 # FROM is given, TO is offered from the categories that hold FROM only.
 # The lists come from the program itself (--list, --names), so they always match
-# its catalogue.
+# its catalogue and the user's own units (--units-file or --no-user-units on the
+# line are passed on). The temperature differences are ΔC, deltaC and so on for
+# each one-letter name of a temperature scale, as the program reads them.
 
 # Reads the words before the cursor into globals: the category (-c), whether a
-# listing was asked for, and the operands (VALUE FROM TO) given so far. A word
-# such as -40 is a value.
+# listing was asked for, the units options and the operands (VALUE FROM TO) given
+# so far. A word such as -40 is a value.
 function __mervalo_cli_read_words
     set -g __mervalo_cli_category ''
     set -g __mervalo_cli_listing ''
+    set -g __mervalo_cli_units
     set -g __mervalo_cli_operands
     set -l words (commandline -opc)
     set -e words[1]
@@ -20,6 +23,8 @@ function __mervalo_cli_read_words
     for w in $words
         if test -n "$skip"
             test "$skip" = c; and set -g __mervalo_cli_category $w
+            # A file name as the shell expands it: ~ first.
+            test "$skip" = f; and set -g __mervalo_cli_units --units-file (string replace -r -- '^~/' "$HOME/" $w)
             set skip ''
             continue
         end
@@ -31,8 +36,17 @@ function __mervalo_cli_read_words
                 case -c --category
                     set skip c
                     continue
-                case -p --precision
+                case -p --precision --inch-fraction
                     set skip p
+                    continue
+                case --units-file
+                    set skip f
+                    continue
+                case '--units-file=*'
+                    set -g __mervalo_cli_units --units-file (string replace -- '--units-file=' '' $w)
+                    continue
+                case --no-user-units
+                    set -g __mervalo_cli_units --no-user-units
                     continue
                 case '--category=*'
                     set -g __mervalo_cli_category (string replace -- '--category=' '' $w)
@@ -71,6 +85,11 @@ function __mervalo_cli_units
     if test (count $glued) -eq 3; and not string match -qr -- '^[eE][-+]?[0-9]+$' $glued[3]
         set __mervalo_cli_operands $glued[2] $glued[3] $__mervalo_cli_operands[2..-1]
     end
+    # A value in several units ("5 ft 3 in"): after each further number comes a unit
+    # of the first one's quantity, and after the last part TO.
+    while test (count $__mervalo_cli_operands) -ge 3; and string match -qr -- '^[-+]?[0-9.,]+([eE][-+]?[0-9]+)?$' $__mervalo_cli_operands[3]
+        set __mervalo_cli_operands $__mervalo_cli_operands[1..2] $__mervalo_cli_operands[5..-1]
+    end
     if test (count $__mervalo_cli_operands) -eq 3; and contains -- $__mervalo_cli_operands[3] to '->'
         set __mervalo_cli_operands $__mervalo_cli_operands[1..2]
     end
@@ -83,13 +102,20 @@ function __mervalo_cli_units
         set id (__mervalo_cli_category_id $__mervalo_cli_category)
         test -n "$id"; or return
     end
+    set -l temperature (__mervalo_cli_category_id temperature)
     set -l from ''
     test $n -eq 2; and set from $__mervalo_cli_operands[2]
     # Labels only while nothing is typed; with the other names there would be thousands.
     set -l typed (commandline -ct)
-    mervalo-cli --names 2>/dev/null | awk -F'\t' -v cat="$id" -v from="$from" -v all="$typed" '
+    mervalo-cli $__mervalo_cli_units --names 2>/dev/null | awk -F'\t' -v cat="$id" -v from="$from" -v all="$typed" \
+            -v temp="$temperature" '
         {
             n++; ids[n] = $1; label[n] = $3; names[n] = $4
+            # A scale\'s one-letter names (C, F, K, R) make its differences.
+            if ($1 == temp) {
+                k = split($4, part, ", ")
+                for (j = 1; j <= k; j++) if (part[j] ~ /^[A-Za-z]$/) symbols[++nsym] = part[j]
+            }
             # MULTIPLES: "cSt, mm2/s = 0.01 Stokes; ...", names before each " = "
             m = split($5, group, "; ")
             for (g = 1; g <= m; g++) {
@@ -103,6 +129,12 @@ function __mervalo_cli_units
                 if (part[j] == from || tolower(part[j]) == tolower(from)) hold[$1] = 1
         }
         END {
+            for (j = 1; j <= nsym; j++) { delta[j] = "Δ" symbols[j]; delta[nsym + j] = "delta" symbols[j] }
+            # After a temperature difference only a difference; a temperature takes none.
+            if (from != "") for (j = 1; j <= 2 * nsym; j++) if (tolower(delta[j]) == tolower(from)) {
+                for (j = 1; j <= (all == "" ? nsym : 2 * nsym); j++) print delta[j]
+                exit
+            }
             holding = 0
             for (h in hold) holding = 1
             for (i = 1; i <= n; i++) {
@@ -114,6 +146,9 @@ function __mervalo_cli_units
                 for (j = 1; j <= k; j++)
                     if (!(part[j] in seen)) { seen[part[j]] = 1; print part[j] }
             }
+            # Differences are other names of the temperature category, for FROM.
+            if (all != "" && from == "" && (cat == "" || cat == temp))
+                for (j = 1; j <= 2 * nsym; j++) print delta[j]
         }'
 end
 
@@ -121,6 +156,9 @@ complete -c mervalo-cli -f
 complete -c mervalo-cli -s c -l category -x -a '(__mervalo_cli_categories)' -d 'category'
 complete -c mervalo-cli -s p -l precision -x -a '(seq 1 18)' -d 'significant digits'
 complete -c mervalo-cli -s e -l exact -d 'convert by the definitions'
+complete -c mervalo-cli -l inch-fraction -x -a '2 4 8 16 32 64' -d 'last part of ft+in as a fraction'
+complete -c mervalo-cli -l units-file -r -F -d 'read these units instead of your own'
+complete -c mervalo-cli -l no-user-units -d 'read no units file'
 complete -c mervalo-cli -l list -d 'list categories or the units of CAT'
 complete -c mervalo-cli -l names -d 'list the names of the units'
 complete -c mervalo-cli -s h -l help -d 'show the help'

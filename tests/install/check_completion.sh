@@ -10,6 +10,15 @@ prefix=$1
 source "$(dirname "$0")/installed_programs.sh"
 installed_programs "$prefix"
 export LC_ALL=C.UTF-8 PATH=$run_bin:$PATH
+# The completion reads the units through the program, the user's own too: a units
+# file of the test's, and a second one for --units-file, in a folder of its own
+# that the cases run in.
+XDG_CONFIG_HOME=$(mktemp -d) && export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+mkdir -p "$XDG_CONFIG_HOME/mervalo"
+printf '# a test\n가마 = 80 kg\n' >"$XDG_CONFIG_HOME/mervalo/units"
+printf '포대 = 40 kg\n' >"$XDG_CONFIG_HOME/other.units"
+cd "$XDG_CONFIG_HOME" || exit 1
 # shellcheck source=/dev/null
 source "$prefix/share/bash-completion/completions/mervalo-cli" || exit 1
 [ "$(complete -p mervalo-cli)" = "complete -F _mervalo_cli mervalo-cli" ] || { echo "FAIL: not registered"; exit 1; }
@@ -32,7 +41,7 @@ while IFS=$'\t' read -r words expected; do
   fi
 done <<'CASES'
 # options anywhere before "--" (the program takes them between operands too)
-mervalo-cli|--	--category|--precision|--exact|--list|--names|--help|--version|--
+mervalo-cli|--	--category|--precision|--exact|--inch-fraction|--units-file|--no-user-units|--list|--names|--help|--version|--
 mervalo-cli|1|meter|--p	--precision
 mervalo-cli|-c|length|--|-40|meter|-	
 # categories by English name, Korean caption or id, after -c, --category and --list
@@ -47,6 +56,19 @@ mervalo-cli|--category|"heat t	heat transfer coefficient
 # precision
 mervalo-cli|-p|1	1|10|11|12|13|14|15|16|17|18
 mervalo-cli|--precision|=|1	1|10|11|12|13|14|15|16|17|18
+# the denominators of --inch-fraction, and file names after --units-file; neither
+# argument is taken for an operand
+mervalo-cli|--inch-fraction|	2|4|8|16|32|64
+mervalo-cli|--inch-fraction|=|1	16
+mervalo-cli|--inch-fraction|8|1|inch|ya	yard|yards
+mervalo-cli|--units-file|oth	other.units
+mervalo-cli|--units-file|=|oth	other.units
+mervalo-cli|--units-file|other.units|1|inch|ya	yard|yards
+# the user's own units: the units file, another one, or none
+mervalo-cli|1|가	가마|가우스
+mervalo-cli|--units-file|other.units|1|가	가우스
+mervalo-cli|--units-file|=|other.units|1|포대|ca	carat|carats
+mervalo-cli|--no-user-units|1|가	가우스
 # labels of the chosen category, escaped for the shell or bare inside quotes
 mervalo-cli|-c|volume\ flow\ rate|1|US\ gal/m	US\ gal/min
 mervalo-cli|-c|"volume flow rate"|1|"US gal/m	US gal/min
@@ -77,6 +99,21 @@ mervalo-cli|100|psi|to|k	kbar|kilobar|kilobars|kg/cm²|kg/cm2|kgf/cm2|kgf/cm²|k
 mervalo-cli|60|mph|->|km	km/hr|km/h|kmh|kmph|km/min|km/sec|km/s
 mervalo-cli|1e5|inch|ya	yard|yards
 mervalo-cli|--names|온	온도
+# temperature differences: Δ or delta before a scale's letter; after one, only they
+mervalo-cli|10|Δ	ΔC|ΔF|ΔK|ΔR
+mervalo-cli|-c|temperature|10|delta	deltaC|deltaF|deltaK|deltaR
+mervalo-cli|10|ΔC|	ΔC|ΔF|ΔK|ΔR
+mervalo-cli|10|deltaC|d	deltaC|deltaF|deltaK|deltaR
+mervalo-cli|10|C|Δ	
+mervalo-cli|-c|length|1|Δ	
+# a value in several units: after a further number, and after the last part, the
+# units of the first part's quantity
+mervalo-cli|5|ft|3|ya	yard|yards
+mervalo-cli|5|ft|3|in|ya	yard|yards
+mervalo-cli|5|ft|3|in|to|ya	yard|yards
+# the units defined from a row
+mervalo-cli|1|트로	트로이온스|트로이파운드
+mervalo-cli|1|돈|ny	nyang
 # nothing to offer: a value, a finished command, an unknown category, list mode
 mervalo-cli|-c|1|-4	
 mervalo-cli|1|meter|inch|	

@@ -14,6 +14,14 @@ source "$(dirname "$0")/installed_programs.sh"
 installed_programs "$prefix"
 export LC_ALL=C.UTF-8 PATH=$run_bin:$PATH HOME=$(mktemp -d)
 trap 'rm -rf "$HOME"' EXIT
+# The completions read the units through the program, the user's own too: a units
+# file of the test's, and a second one for --units-file in the folder the cases
+# run in.
+export XDG_CONFIG_HOME=$HOME/.config
+mkdir -p "$XDG_CONFIG_HOME/mervalo"
+printf '# a test\n가마 = 80 kg\n' >"$XDG_CONFIG_HOME/mervalo/units"
+printf '포대 = 40 kg\n' >"$HOME/other.units"
+cd "$HOME" || exit 1
 
 failures=0
 check() {  # words, expected, got
@@ -44,7 +52,22 @@ zsh)
       print -r -- "${(j:|:)picked}"' zsh "$dir" "$words")
     check "$words" "$expected" "$got"
   done <<'CASES'
-mervalo-cli|--n	--names
+mervalo-cli|--n	--no-user-units|--names
+mervalo-cli|--u	--units-file
+mervalo-cli|--inch-fraction|	2|4|8|16|32|64
+mervalo-cli|--inch-fraction|8|1|inch|ya	yard|yards
+mervalo-cli|--units-file|other.units|1|inch|ya	yard|yards
+mervalo-cli|1|가	가마|가우스
+mervalo-cli|--units-file|other.units|1|가	가우스
+mervalo-cli|--units-file=other.units|1|포	포대|포아즈
+mervalo-cli|--units-file|~/other.units|1|포	포대|포아즈
+mervalo-cli|--no-user-units|1|가	가우스
+mervalo-cli|10|Δ	ΔC|ΔF|ΔK|ΔR
+mervalo-cli|10|ΔC|	ΔC|ΔF|ΔK|ΔR
+mervalo-cli|-c|15|10|delta	deltaC|deltaF|deltaK|deltaR
+mervalo-cli|10|C|Δ	
+mervalo-cli|5|ft|3|in|ya	yard|yards
+mervalo-cli|1|트로	트로이온스|트로이파운드
 mervalo-cli|-c|유	유량
 mervalo-cli|--names|온	온도
 mervalo-cli|-p|1	1|10|11|12|13|14|15|16|17|18
@@ -74,6 +97,20 @@ fish)
     check "$line" "$expected" "$got"
   done <<'CASES'
 mervalo-cli --na	--names
+mervalo-cli --u	--units-file
+mervalo-cli --inch-fraction 	2|4|8|16|32|64
+mervalo-cli --inch-fraction 8 1 inch ya	yard|yards
+mervalo-cli --units-file oth	other.units
+mervalo-cli --units-file other.units 1 inch ya	yard|yards
+mervalo-cli 1 가	가마|가우스
+mervalo-cli --units-file other.units 1 가	가우스
+mervalo-cli --units-file ~/other.units 1 포	포대|포아즈
+mervalo-cli --no-user-units 1 가	가우스
+mervalo-cli 10 Δ	ΔC|ΔF|ΔK|ΔR
+mervalo-cli 10 ΔC 	ΔC|ΔF|ΔK|ΔR
+mervalo-cli 10 C Δ	
+mervalo-cli 5 ft 3 in ya	yard|yards
+mervalo-cli 1 트로	트로이온스|트로이파운드
 mervalo-cli -c 유	유량
 mervalo-cli --names 온	온도
 mervalo-cli 1 m2	m2|m2/h|m2/s

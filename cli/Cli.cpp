@@ -341,7 +341,8 @@ std::vector<std::string> ShellWords(std::string_view text) {
     std::string word;
     bool inWord = false;
     char quote = 0;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (quote) {
             if (c == quote) quote = 0;
             else word += c;
@@ -349,10 +350,10 @@ std::vector<std::string> ShellWords(std::string_view text) {
             if (inWord) words.push_back(std::move(word));
             word.clear();
             inWord = false;
-        } else if ((c == '\'' || c == '"') && !(inWord && !word.empty() &&
-                                                  ((word.back() >= '0' && word.back() <= '9') ||
-                                                   word.back() == '\''))) {
-            // After a number, ' and " are feet and inches (5'3"), not quotes.
+        } else if ((c == '\'' || c == '"') &&
+                   !(!word.empty() && word.back() >= '0' && word.back() <= '9' &&
+                     text.find(c, i + 1) == std::string_view::npos)) {
+            // Right after a digit and never closed, ' and " are feet and inches (5'3").
             quote = c;
             inWord = true;
         } else {
@@ -447,12 +448,16 @@ struct SummedValue {
     Real value = Real();
 };
 
+// A value whose text is a number with an unknown unit ("0x10") is reported as the
+// number it was meant to be, by `asNumber`.
+template <typename AsNumber>
 SummedValue SumInto(const std::vector<TypedPart>& parts, std::string_view into, std::string_view sep,
-                    Values values) {
+                    Values values, AsNumber&& asNumber) {
     std::string buffer;
     std::vector<TypedPart> local = parts;
     for (TypedPart& p : local) p.number = std::string(AsLocale(p.number, sep, buffer));
     const ValueWithUnits v = ReadValueWithUnits(local, sep, into);
+    if (v.unknownUnit) asNumber();
     if (!v.problem.empty()) throw UsageError(v.problem);
     const UnitRef target = PickUnit(*v.category, into);
     return {v.category, target, SumOfParts(v, target, values)};
@@ -490,21 +495,38 @@ std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::stri
     const bool plainValue = ReadsAsValue(words[0], sep);
     bool numberInside = false;
     for (std::size_t k = 2; k < valueEnd; ++k) numberInside = numberInside || (!words[k].empty() && ReadsAsValue(words[k], sep));
-    const bool withUnits = !plainValue || numberInside;
+    // VALUE carries units itself ("5 ft 3 in", 5'3"), or numbers stand between the words.
+    const bool withUnits = numberInside || (!plainValue && SplitValueWithUnits(words[0], sep));
 
     if (!withUnits && !targetParts && valueEnd == 2) {
         if (auto d = AnswerDifference(o, words[0], words[1], to, sep)) return d;
     }
+    if (words.size() == 2 && TemperatureDifferenceScale(words[1]))
+        throw UsageError("a temperature difference needs TO: ΔC, ΔF, ΔK or ΔR");
     if (o.fraction && !targetParts)
         throw UsageError("--inch-fraction needs a target in parts, such as ft+in");
     if (!withUnits && !targetParts) return std::nullopt;
-
-    if (!targetParts) {
+    // A first word that is neither a number nor the start of a value with units
+    // ("0x10") is reported as the value it was meant to be.
+    auto asNumber = [&] {
+        std::string buffer;
+        if (!plainValue) ParseDecimal(AsLocale(words[0], sep, buffer), sep);
+    };
+    auto sum = [&](std::string_view into) {
         const std::optional<std::vector<TypedPart>> parts =
             SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep);
-        if (!parts) return std::nullopt;  // the plain path says what is wrong with it
-        const SummedValue s = SumInto(*parts, to, sep, o.values);
-        return FormatResult(s.value, sep, o.digits);
+        if (!parts) {
+            asNumber();
+            throw UsageError("'" + JoinWords(words, 0, valueEnd) + "' is no value with units");
+        }
+        return SumInto(*parts, into, sep, o.values, asNumber);
+    };
+
+    if (!targetParts) {
+        if (!plainValue && valueEnd <= 2 &&
+            !SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep))
+            return std::nullopt;  // the plain path says what is wrong with it
+        return FormatResult(sum(to).value, sep, o.digits);
     }
 
     // A target in parts: find the quantity with the first part, then the others there.
@@ -513,10 +535,7 @@ std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::stri
     const std::string& first = targetParts->front();
     SummedValue s;
     if (withUnits) {
-        const std::optional<std::vector<TypedPart>> parts =
-            SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep);
-        if (!parts) throw UsageError("'" + JoinWords(words, 0, valueEnd) + "' is no value with units");
-        s = SumInto(*parts, first, sep, o.values);
+        s = sum(first);
     } else {
         if (valueEnd < 2) throw UsageError("missing FROM before '" + to + "'");
         const std::string from = JoinWords(words, 1, valueEnd);
@@ -648,7 +667,10 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
             // A line may carry its own units ("5 ft 3 in"), of FROM's quantity.
             if (!ReadsAsValue(text, sep))
                 if (const auto parts = SplitValueWithUnits(text, sep)) {
-                    const SummedValue s = SumInto(*parts, *to, sep, o.values);
+                    const SummedValue s = SumInto(*parts, *to, sep, o.values, [&] {
+                        std::string buffer;
+                        ParseDecimal(AsLocale(text, sep, buffer), sep);
+                    });
                     if (s.category != r.category)
                         throw UsageError("'" + std::string(text) + "' is not of " + DescribeCategory(*r.category));
                     return FormatResult(s.value, sep, o.digits);

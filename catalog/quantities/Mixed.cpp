@@ -108,19 +108,30 @@ std::optional<std::vector<TypedPart>> SplitValueWithUnits(std::string_view text,
             if (i >= rest.size()) break;
             const std::size_t wordStart = i;
             if (NumberLength(rest.substr(i), sep, false) > 0 && start) break;
+            // Only the whole value has a sign: "5 ft -3 in" is none.
+            if (NumberLength(rest.substr(i), sep, true) > 0 && (rest[i] == '-' || rest[i] == '+'))
+                return std::nullopt;
             if (!start) start = rest.data() + wordStart;
             while (i < rest.size() && !IsBlank(rest[i])) {
-                // "3ft5in": a number glued after a unit starts the next part.
-                if (i > wordStart && IsDigit(rest[i]) && !IsDigit(rest[i - 1]) && rest[i - 1] != '^' &&
-                    !UnitsNamed(rest.substr(wordStart, i - wordStart)).empty() &&
-                    UnitsNamed(rest.substr(wordStart, i - wordStart + 1)).empty())
-                    break;
+                // "5ft3in": a number and a unit glued after a unit start the next part
+                // ("ft3" alone stays cubic feet).
+                if (i > wordStart && IsDigit(rest[i]) && !IsDigit(rest[i - 1]) && rest[i - 1] != '^') {
+                    const std::size_t n = NumberLength(rest.substr(i), sep, false);
+                    const auto after = static_cast<unsigned char>(i + n < rest.size() ? rest[i + n] : ' ');
+                    const bool unitAfter = (after >= 'A' && after <= 'Z') || (after >= 'a' && after <= 'z') ||
+                                           after >= 0x80;
+                    if (unitAfter && !UnitsNamed(rest.substr(wordStart, i - wordStart)).empty()) break;
+                }
                 ++i;
             }
             unit = std::string_view(start, static_cast<std::size_t>(rest.data() + i - start));
             if (i < rest.size() && !IsBlank(rest[i])) break;
         }
         if (unit.empty()) return std::nullopt;
+        // A unit starts with a letter or a symbol beyond ASCII ("μm", "°C", "냥").
+        const auto lead = static_cast<unsigned char>(unit.front());
+        if (!((lead >= 'A' && lead <= 'Z') || (lead >= 'a' && lead <= 'z') || lead >= 0x80))
+            return std::nullopt;
         part.unit = std::string(Trim(unit));
         rest.remove_prefix(static_cast<std::size_t>(unit.data() + unit.size() - rest.data()));
         parts.push_back(std::move(part));
@@ -140,6 +151,7 @@ ValueWithUnits ReadValueWithUnits(const std::vector<TypedPart>& parts, std::stri
         found.push_back(UnitsNamed(name));
         if (found.back().empty()) {
             v.problem = "unknown unit '" + std::string(name) + "'";
+            v.unknownUnit = true;
             return false;
         }
         std::erase_if(common, [&](const QuantityCategory* c) {

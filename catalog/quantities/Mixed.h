@@ -35,6 +35,7 @@ struct ValueWithUnits {
     std::vector<Real> numbers;  ///< the parts' numbers, the sign moved to `negative`
     bool negative = false;
     std::string problem;  ///< why the parts have no reading; empty when they have one
+    bool unknownUnit = false;  ///< the problem is a part's unit that names no unit
 };
 
 /// Finds the one category where every part's unit names one unit (and `to` one too,

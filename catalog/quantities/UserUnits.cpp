@@ -145,6 +145,7 @@ UserUnitsLoad LoadUserUnits(std::string_view text, std::string_view file) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // written on Windows
         if (line.size() > kMostUserUnitLineBytes) {
             report(number, "a line longer than " + std::to_string(kMostUserUnitLineBytes) + " bytes");
             continue;

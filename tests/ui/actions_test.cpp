@@ -774,7 +774,7 @@ void ActionsTest::allUnitsFollowsInputUnitAndCategory() {
     const int inch = PositionOf(1, "inch");
     const int feet = PositionOf(1, "feet");
     // Right after start nothing has been converted: like the result field, no values.
-    QCOMPARE(Column(grid, 1), QStringList(EntryCount(1), QString()));
+    QCOMPARE(Column(grid, 1), QStringList(static_cast<int>(UnitsOf(Category(1)).size()), QString()));
 
     ClickRow(form->fromList(), 4);  // a new source unit, meter
     QCOMPARE(grid->item(inch, 1)->text(), QStringLiteral("39.37008"));

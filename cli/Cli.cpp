@@ -369,12 +369,7 @@ std::vector<std::string> ShellWords(std::string_view text) {
 bool ReadsAsValue(std::string_view word, std::string_view sep) {
     if (word.empty()) return true;  // an empty VALUE gives an empty result
     std::string buffer;
-    try {
-        ParseDecimal(AsLocale(word, sep, buffer), sep);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return TryParseDecimal(AsLocale(word, sep, buffer), sep).has_value();
 }
 
 // "100psi" as "100" and "psi": a value glued to the name of a unit. The number is
@@ -664,18 +659,18 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
     const Resolved& r = OneReading(choices, fromName, to);
     if (batch)
         return RunLines(in, out, err, [&](std::string_view text) {
-            // A line may carry its own units ("5 ft 3 in"), of FROM's quantity.
-            if (!ReadsAsValue(text, sep))
-                if (const auto parts = SplitValueWithUnits(text, sep)) {
-                    const SummedValue s = SumInto(*parts, *to, sep, o.values, [&] {
-                        std::string buffer;
-                        ParseDecimal(AsLocale(text, sep, buffer), sep);
-                    });
-                    if (s.category != r.category)
-                        throw UsageError("'" + std::string(text) + "' is not of " + DescribeCategory(*r.category));
-                    return FormatResult(s.value, sep, o.digits);
-                }
-            return Convert(*r.category, r.from, r.to, text, sep, o.digits, notes, err);
+            // A line may carry its own units ("5 ft 3 in"), of FROM's quantity; only a
+            // line that is no number pays for looking.
+            try {
+                return Convert(*r.category, r.from, r.to, text, sep, o.digits, notes, err);
+            } catch (const ConversionError&) {
+                const auto parts = SplitValueWithUnits(text, sep);
+                if (!parts) throw;
+                const SummedValue s = SumInto(*parts, *to, sep, o.values, [] { throw; });
+                if (s.category != r.category)
+                    throw UsageError("'" + std::string(text) + "' is not of " + DescribeCategory(*r.category));
+                return FormatResult(s.value, sep, o.digits);
+            }
         });
     if (!to) return RunAllUnits(r, value, out, err, sep, o.digits, notes);
     try {

@@ -189,6 +189,11 @@ std::optional<UserUnitsLoad> LoadUserUnitsFile(const std::string& path) {
 }
 
 std::string DefaultUserUnitsPath() {
+#ifdef _WIN32
+    // Where Windows programs keep what a user configures.
+    const char* appData = std::getenv("APPDATA");
+    return appData && appData[0] != '\0' ? std::string(appData) + "\\mervalo\\units" : std::string();
+#endif
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/mervalo/units";
     const char* home = std::getenv("HOME");

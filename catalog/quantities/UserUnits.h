@@ -37,7 +37,7 @@ std::optional<UserUnitsLoad> LoadUserUnitsFile(const std::string& path);
 
 /// The user's units file: $XDG_CONFIG_HOME/mervalo/units, or ~/.config/mervalo/units
 /// when XDG_CONFIG_HOME is unset, empty or not absolute. Empty when neither it nor
-/// HOME is set.
+/// HOME is set. On Windows %APPDATA%\mervalo\units.
 std::string DefaultUserUnitsPath();
 
 }  // namespace mervalo

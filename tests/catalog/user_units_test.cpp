@@ -146,11 +146,13 @@ TEST_F(UserUnitsTest, FilesAndTheirPlace) {
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(folder->problems.size(), 1u);
 
+#ifndef _WIN32
     ::setenv("XDG_CONFIG_HOME", "/xdg/here", 1);
     EXPECT_EQ(DefaultUserUnitsPath(), "/xdg/here/mervalo/units");
     ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
     ::setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(DefaultUserUnitsPath(), "/home/someone/.config/mervalo/units");
+#endif
 }
 
 }  // namespace

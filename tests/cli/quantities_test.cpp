@@ -89,7 +89,9 @@ protected:
         std::ofstream(file_) << "가마 = 80 kg\nbag = 40 kg\nnot a unit line\n포대 = 0.5 가마\nkg = 2 g\n";
     }
     void TearDown() override {
+#ifndef _WIN32
         ::unsetenv("XDG_CONFIG_HOME");
+#endif
         std::filesystem::remove_all(dir_);
     }
     std::filesystem::path dir_;
@@ -115,7 +117,11 @@ TEST_F(UserUnitsFile, GivenFileDefinesUnitsAndSaysItsBadLines) {
 }
 
 TEST_F(UserUnitsFile, TheXdgPlaceNeedsNoOption) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the file under %APPDATA%";
+#else
     ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+#endif
     EXPECT_EQ(Cli({"3", "가마", "kg"}).out, "240\n");
     const Outcome none = Cli({"--no-user-units", "3", "가마", "kg"});
     EXPECT_EQ(none.status, 2);

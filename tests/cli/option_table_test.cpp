@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The option table is the one list of mervalo-cli's options: --help, the manual and
 // the bash, zsh and fish completions offer exactly its options, no more and no fewer.
+// And --help's examples print what the help says they print.
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +55,71 @@ std::string Between(const std::string& text, const std::string& from, const std:
     return text.substr(begin, text.find(to, begin) - begin);
 }
 
+// The words of a shell command line: blanks part them, '...' and "..." quote, and a
+// backslash in double quotes escapes the next character.
+std::vector<std::string> ShellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote == '\'' && c != '\'') {
+            word += c;
+        } else if (quote == '"' && c == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+        } else if (quote && c == quote) {
+            quote = 0;
+        } else if (quote == '"') {
+            word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
 }  // namespace
+
+// "  mervalo-cli ARGS   RESULT", the result on the next line when the command is long.
+// Examples that need a file or show no single result are left to the reader.
+TEST(HelpExamples, PrintWhatTheHelpSays) {
+    const std::string help = Cli({"--help"}).out;
+    const std::string block = help.substr(help.find("\nExamples:\n"));
+    std::istringstream lines(block);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    int checked = 0;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const std::string prefix = "  mervalo-cli ";
+        if (!all[k].starts_with(prefix)) continue;
+        const std::size_t gap = all[k].find("   ", prefix.size());
+        const std::string command = all[k].substr(prefix.size(), gap - prefix.size());
+        std::string shown = gap == std::string::npos ? std::string() : all[k].substr(gap);
+        if (shown.empty() && k + 1 < all.size()) shown = all[k + 1];
+        shown.erase(0, shown.find_first_not_of(' '));
+        const bool aResult = !shown.empty() && (std::isdigit(static_cast<unsigned char>(shown[0])) ||
+                                                (shown[0] == '-' && shown.size() > 1 &&
+                                                 std::isdigit(static_cast<unsigned char>(shown[1]))));
+        if (!aResult || command.find("--units-file") != std::string::npos) continue;
+        std::vector<std::string> args = ShellWords(command);
+        args.insert(args.begin(), "--no-user-units");  // the tester's own units stay out
+        const Outcome o = Cli(args);
+        EXPECT_EQ(o.out, shown + "\n") << command;
+        EXPECT_EQ(o.status, 0) << command;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
 
 TEST(OptionTable, HelpListsExactlyTheTable) {
     const Outcome help = Cli({"--help"});

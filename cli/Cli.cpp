@@ -791,11 +791,18 @@ other unit's quantity when that one is known, else none.
 Quote names with blanks or parentheses: 'US gal/min', 'Pa(N/m²)', 'sq ft'.
 
 Your own units. At start mervalo-cli reads the UTF-8 text file
-$XDG_CONFIG_HOME/mervalo/units (~/.config/mervalo/units when XDG_CONFIG_HOME
-is unset or not an absolute path) if there is one, and never writes it; the
-window reads the same file. A line is NAME = NUMBER UNIT, where UNIT is any
-unit the program takes, an earlier line's included; # starts a comment, and
-blank lines are fine:
+)"
+#ifdef _WIN32
+           R"(%APPDATA%\mervalo\units
+)"
+#else
+           R"($XDG_CONFIG_HOME/mervalo/units (~/.config/mervalo/units when XDG_CONFIG_HOME
+is unset or not an absolute path)
+)"
+#endif
+           R"(if there is one, and never writes it; the window reads the same file. A line
+is NAME = NUMBER UNIT, where UNIT is any unit the program takes, an earlier
+line's included; # starts a comment, and blank lines are fine:
     # rice
     가마 = 80 kg
     포대 = 0.5 가마

@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Definitions.h"
+#include "DerivedUnits.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Help.h"
@@ -17,6 +18,7 @@
 #include "Tooltip.h"
 #include "UnitFinder.h"
 #include "UnitNames.h"
+#include "UserUnits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +37,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 using namespace mervalo;
@@ -116,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint),
       decimalSeparator_(SystemDecimalSeparator()) {
+    ReadUserUnits();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -141,6 +146,25 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::ReadUserUnits() {
+    try {
+        // A window made again (the tests make many) sees the file as it is now.
+        RemoveUserUnits();
+        const std::string path = DefaultUserUnitsPath();
+        if (path.empty()) return;
+        const std::optional<UserUnitsLoad> load = LoadUserUnitsFile(path);
+        if (!load) return;
+        for (const std::string& problem : load->problems) {
+            std::fprintf(stderr, "mervalo: %s\n", problem.c_str());
+            userUnitsProblems_ << FromUtf8(problem);
+        }
+    } catch (const std::exception& e) {
+        // Without its units the window still converts; a box would stop the start.
+        std::fprintf(stderr, "mervalo: the user's units were not read: %s\n", e.what());
+        userUnitsProblems_ << FromUtf8(e.what());
+    }
+}
 
 void MainWindow::CreateControls() {
     clientArea_ = new QWidget(this);
@@ -489,6 +513,7 @@ void MainWindow::openUnitFinder() {
         if (!findUnit_) {
             findUnit_ = new UnitFinder(this);
             connect(findUnit_, &UnitFinder::UnitChosen, this, &MainWindow::ShowUnit);
+            findUnit_->ShowUserUnitsProblems(userUnitsProblems_);
         }
         findUnit_->Open(currentCategory_);
     });
@@ -548,11 +573,14 @@ void MainWindow::SelectUnit(UnitListBox* list, UnitRef unit) {
         list->SelectUnit(unit);
         return;
     }
-    // The multiple's row says what it is; its row's tooltip tells the rest.
+    // The multiple's row says what it is (and where a user's unit was defined); its
+    // row's tooltip tells the rest.
     const QuantityCategory& category = Category(currentCategory_);
+    QString tip = FromUtf8(MultipleText(category, unit, decimalSeparator_)) + u'\n';
+    if (const DerivedUnit* d = DerivedOf(category, unit); d && !d->note.empty())
+        tip += FromUtf8(d->note) + u'\n';
     list->SelectUnit(unit, FromUtf8(UnitLabel(category, unit)),
-                     FromUtf8(MultipleText(category, unit, decimalSeparator_)) + u'\n' +
-                         FromUtf8(UnitTooltip(currentCategory_, unit.position, decimalSeparator_)));
+                     tip + FromUtf8(UnitTooltip(currentCategory_, unit.position, decimalSeparator_)));
 }
 
 // ---- Steps shared by the handlers ------------------------------------------------

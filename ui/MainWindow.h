@@ -14,6 +14,10 @@
 // handler body runs under Guarded(), so a failure abandons the rest of that handler
 // and reaches the application's error report.
 //
+// The user's own units (가마 = 80 kg) are read from their file when the window is made,
+// before anything looks a name up; a bad line is printed on standard error and shown
+// in the unit finder, never in a box at start.
+//
 // Activation: Qt's activation event also fires when the user comes back from another
 // program, so the window runs resetInputOnActivate itself: once after it is first shown, and
 // after each of its own modal dialogs, which must be run through RunModal().
@@ -22,6 +26,7 @@
 #include "Convert.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QStyle>
 
 #include <array>
@@ -171,6 +176,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Reads the user's units file anew; most people have none, which costs one failed open.
+    void ReadUserUnits();
     void CreateControls();
     void CreateCategoryButtons();
     void createActions();
@@ -241,6 +248,8 @@ private:
     mervalo::AllUnitsWindow* allUnits_ = nullptr;
     // The input of the latest conversion: what the all-units window shows when opened.
     QString convertedInput_;
+    // What was wrong in the user's units file ("FILE:LINE: why"), for the finder.
+    QStringList userUnitsProblems_;
     // Edit2 shows the result of convertedInput_ (the latest conversion completed).
     bool resultCurrent_ = false;
     std::string decimalSeparator_;

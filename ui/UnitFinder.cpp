@@ -6,9 +6,11 @@
 #include "CoreText.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "Tooltip.h"
 #include "DerivedUnits.h"
 #include "UnitNames.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,10 @@ namespace {
 bool IsEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
+
+// A file's problems shown in full; the rest are in the tooltip, so a file of junk
+// cannot push the list out of the finder.
+constexpr int kProblemsShown = 3;
 
 }  // namespace
 
@@ -54,6 +60,15 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
     FindList->installEventFilter(this);
     connect(FindList, &QListWidget::itemDoubleClicked, this, [this] { Take(false); });
 
+    UserUnitsNote = new QLabel(this);
+    UserUnitsNote->setObjectName(QStringLiteral("UserUnitsNote"));
+    // Markup for the indents only: the file's words are escaped.
+    UserUnitsNote->setTextFormat(Qt::RichText);
+    UserUnitsNote->setWordWrap(true);
+    UserUnitsNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    WrapToolTips(UserUnitsNote);
+    UserUnitsNote->hide();
+
     FindHint = new QLabel(QStringLiteral("Enter: 변환전 단위로, Shift+Enter: 변환후 단위로, Esc: 닫기"),
                           this);
     FindHint->setObjectName(QStringLiteral("FindHint"));
@@ -63,6 +78,7 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
     layout->addWidget(FindText);
     layout->addWidget(FindNote);
     layout->addWidget(FindList);
+    layout->addWidget(UserUnitsNote);
     layout->addWidget(FindHint);
     resize(320, 340);
 }
@@ -76,6 +92,29 @@ QString UnitFinder::RowText(const UnitHit& hit) {
     if (const DerivedUnit* d = DerivedOf(*hit.category, hit.unit()); d && d->IsUsers())
         text += QStringLiteral(" (사용자 단위)");
     return text;
+}
+
+void UnitFinder::ShowUserUnitsProblems(const QStringList& problems) {
+    // The home folder as ~ keeps most lines on one line of the narrow finder; a line
+    // that still wraps goes on indented, so it is not taken for two.
+    const QString home = QDir::homePath() + u'/';
+    QStringList lines;
+    for (const QString& problem : problems)
+        lines << (home.size() > 2 && problem.startsWith(home) ? QStringLiteral("~/") + problem.mid(home.size())
+                                                              : problem);
+    const QString heading = QStringLiteral("사용자 단위 파일의 문제:");
+    QStringList shown = lines.mid(0, kProblemsShown);
+    if (lines.size() > kProblemsShown)
+        shown << QStringLiteral("… 그 밖에 %1개").arg(lines.size() - kProblemsShown);
+    QString html = QStringLiteral("<p style=\"margin:0\">") + heading.toHtmlEscaped() + QStringLiteral("</p>");
+    for (const QString& line : shown)
+        html += QStringLiteral("<p style=\"margin:0; margin-left:24px; text-indent:-16px\">") +
+                line.toHtmlEscaped() + QStringLiteral("</p>");
+    UserUnitsNote->setText(html);
+    UserUnitsNote->setToolTip(heading + u'\n' + lines.join(u'\n'));
+    // A screen reader would otherwise read the markup.
+    UserUnitsNote->setAccessibleName(heading + u'\n' + shown.join(u'\n'));
+    UserUnitsNote->setVisible(!problems.isEmpty());
 }
 
 void UnitFinder::Open(int currentCategory) {

@@ -11,7 +11,8 @@
 // three close names (SuggestUnits: "inhc" gives inch). Taking a row (Enter,
 // Shift+Enter or a double click) sends UnitChosen with the unit's category and
 // unit reference and closes the finder; the main window does the rest. The finder never
-// touches the main window's input.
+// touches the main window's input. Below the list, UserUnitsNote tells what was wrong
+// in the user's units file when the window read it, since nothing pops up at start.
 #pragma once
 
 #include "UnitSearch.h"
@@ -34,11 +35,17 @@ public:
     QLineEdit* FindText;
     QLabel* FindNote;  ///< shown when the rows are only similar names
     QListWidget* FindList;
+    /// The user's units file's problems, hidden when there are none.
+    QLabel* UserUnitsNote;
     QLabel* FindHint;
 
     /// The text of a row for `hit`: its label (a multiple in terms of its row), an em
     /// dash and its category's caption.
     static QString RowText(const UnitHit& hit);
+
+    /// Shows `problems` ("FILE:LINE: why", one each) of the user's units file under the
+    /// list, the first few in full and all of them in the note's tooltip; none hides it.
+    void ShowUserUnitsProblems(const QStringList& problems);
 
 public slots:
     /// Shows the finder with an empty field, ready for typing; `currentCategory` (the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -512,7 +513,8 @@ std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::stri
             SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep);
         if (!parts) {
             asNumber();
-            throw UsageError("'" + JoinWords(words, 0, valueEnd) + "' is no value with units");
+            throw UsageError("'" + JoinWords(words, 0, valueEnd) +
+                             "' is no value with units: each number needs its unit, and TO comes last");
         }
         return SumInto(*parts, into, sep, o.values, asNumber);
     };
@@ -544,6 +546,9 @@ std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::stri
         throw UsageError("a temperature cannot be written in parts");
     std::vector<UnitRef> units;
     for (const std::string& part : *targetParts) units.push_back(PickUnit(*s.category, part));
+    for (std::size_t k = 0; k + 1 < units.size(); ++k)
+        if (!(ConvertValue(*s.category, units[k], units[k + 1], Real(1)) > Real(1)))
+            throw UsageError("give the parts of '" + to + "' largest first, each larger than the next (ft+in)");
     return WriteInParts(*s.category, s.unit, s.value, units, *targetParts, o.values, sep, o.digits,
                         o.fraction);
 }
@@ -632,8 +637,6 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
             }
         }
         if (args.size() == 4 && IsArrow(args[2])) args.erase(args.begin() + 2);
-    } else if (o.fraction) {
-        throw UsageError("--inch-fraction needs a target in parts, such as ft+in");
     }
     if (!mixed && (args.size() < 2 || args.size() > 3))
         throw UsageError(std::string(args.size() < 2 ? "missing VALUE or FROM"
@@ -654,6 +657,15 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
     const bool batch = value == "-";
     if (batch && !to)
         throw UsageError("reading values from standard input needs FROM and TO (or neither)");
+    // Differences and targets in parts, line by line as on the command line.
+    if (batch && (SplitTargetParts(*to) || TemperatureDifferenceScale(fromName) ||
+                  TemperatureDifferenceScale(*to))) {
+        AnswerSpecial(o, {"1", fromName, *to}, sep);  // a wrong pair fails once, before reading
+        return RunLines(in, out, err, [&](std::string_view text) {
+            const std::optional<std::string> answer = AnswerSpecial(o, {std::string(text), fromName, *to}, sep);
+            return answer ? *answer : std::string();
+        });
+    }
 
     const std::vector<Resolved> choices = ResolveChoices(o.category, fromName, to);
     const Resolved& r = OneReading(choices, fromName, to);
@@ -666,10 +678,14 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
             } catch (const ConversionError&) {
                 const auto parts = SplitValueWithUnits(text, sep);
                 if (!parts) throw;
-                const SummedValue s = SumInto(*parts, *to, sep, o.values, [] { throw; });
-                if (s.category != r.category)
-                    throw UsageError("'" + std::string(text) + "' is not of " + DescribeCategory(*r.category));
-                return FormatResult(s.value, sep, o.digits);
+                // Units that do not fit leave the line's first message: not a value.
+                const std::exception_ptr notAValue = std::current_exception();
+                try {
+                    const SummedValue s = SumInto(*parts, *to, sep, o.values, [&] { std::rethrow_exception(notAValue); });
+                    if (s.category == r.category) return FormatResult(s.value, sep, o.digits);
+                } catch (const UsageError&) {
+                }
+                std::rethrow_exception(notAValue);
             }
         });
     if (!to) return RunAllUnits(r, value, out, err, sep, o.digits, notes);
@@ -935,11 +951,7 @@ void LoadUserUnits(const Options& o, TextSink& err) {
         if (o.unitsFile) throw UsageError("units file '" + path + "' does not exist");
         return;  // most people have none
     }
-    for (const std::string& problem : load->problems) {
-        err.Write(problem);
-        err.Write("\n");
-    }
-    if (!load->problems.empty()) err.Flush();
+    for (const std::string& problem : load->problems) Report(err, problem);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 
 #include "Cli.h"
 #include "Convert.h"
+#include "DerivedUnits.h"
 #include "FuzzCheck.h"
+#include "Mixed.h"
 #include "Options.h"
 #include "TakeNotes.h"
 #include "UnitMatch.h"
@@ -53,6 +55,19 @@ Run RunWith(const std::vector<std::string>& args, std::string_view input, std::s
     const int status = cli::RunCli(args, in, out, err, sep);
     Run r{status, out.str(), err.str(), {}};
     r.notes = TakeNotes(r.err);
+    // What a units file named on the command line says of its lines is no message of
+    // the run's: it leaves the exit status as it is.
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string file;
+        if (args[k] == "--units-file" && k + 1 < args.size()) file = args[k + 1];
+        else if (args[k].starts_with("--units-file=")) file = args[k].substr(13);
+        else continue;
+        const std::string report = "mervalo-cli: " + file + ":";
+        std::string kept;
+        for (std::string_view line : Split(r.err, '\n'))
+            if (!line.empty() && !line.starts_with(report)) (kept += line) += '\n';
+        r.err = kept;
+    }
     // A unit is noted at most once in a run: no note line comes twice.
     std::set<std::string_view> seen;
     for (std::string_view note : Split(r.notes, '\n'))
@@ -85,7 +100,20 @@ bool IsLabelAt(std::string_view label, std::string_view position) {
         for (std::size_t k = 0; k < c.entries.size(); ++k)
             if (c.entries[k].label == label && (position.empty() || std::to_string(k) == position))
                 return true;
+    // Without a position: a unit of the every-unit listing, derived ones included.
+    if (position.empty())
+        for (int number = 1; number <= DerivedCount(); ++number)
+            if (Derived(number).label == label) return true;
     return false;
+}
+
+// A value written in parts: "5 ft 8.897638 in", "-1 h 0 min 0 s", "5 ft 8 7/8 in": a
+// number first, a name last.
+bool IsPartsLine(std::string_view line, std::string_view sep) {
+    if (line.starts_with('-')) line.remove_prefix(1);
+    const auto words = Split(line, ' ');
+    if (words.size() < 2 || !IsAnyNumberText(words.front(), sep)) return false;
+    return !IsAnyNumberText(words.back(), sep);
 }
 
 bool Readable(std::string_view text, std::string_view sep);
@@ -102,12 +130,16 @@ bool IsMultiplesText(const QuantityCategory& c, std::size_t row, std::string_vie
         if (equals == std::string_view::npos || !group.ends_with(tail)) return false;
         const std::string_view number =
             group.substr(equals + 3, group.size() - equals - 3 - tail.size());
-        if (!Readable(number, sep)) return false;
+        // A multiple's power of ten, or a derived unit's ratio ("1/10").
+        const std::size_t slash = number.find('/');
+        if (slash == std::string_view::npos ? !Readable(number, sep)
+                                            : !Readable(number.substr(0, slash), sep) ||
+                                                  !Readable(number.substr(slash + 1), sep))
+            return false;
         for (std::string_view name : Split(group.substr(0, equals), ',')) {
             if (name.starts_with(' ')) name.remove_prefix(1);
             const UnitMatch m = MatchUnit(c, name);
-            if (m.units.size() != 1 || m.units[0].position != static_cast<int>(row) ||
-                m.units[0].exponent == 0)
+            if (m.units.size() != 1 || m.units[0].position != static_cast<int>(row) || m.units[0].IsRow())
                 return false;
         }
     }
@@ -152,6 +184,7 @@ bool IsDeviationText(std::string_view text, std::string_view sep) {
 bool KnownLine(std::string_view line, std::string_view sep) {
     if (line.empty() || IsAnyNumberText(line, sep)) return true;
     if (FixedLines().count(line) || line.starts_with("mervalo-cli ")) return true;
+    if (line.find('\t') == std::string_view::npos && IsPartsLine(line, sep)) return true;
     const auto fields = Split(line, '\t');
     if (fields.size() == 2)  // LABEL<TAB>RESULT of the every-unit listing
         return IsLabelAt(fields[0], {}) && (fields[1].empty() || IsAnyNumberText(fields[1], sep));
@@ -288,9 +321,14 @@ void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep
     std::string out, err;
     int status = 0;
     unsigned long long line = 0;
+    // A value that carries units of its own ("1 h 3 min") is the business of the
+    // tests of values with units; a run holding one is not modelled here.
+    bool withUnits = false;
     auto expect = [&](std::string_view v) {
         std::string text;
         ++line;
+        withUnits = withUnits || (!TryParseDecimal(v, sep) && !TryParseDecimal(v, ".") &&
+                                  SplitValueWithUnits(v, sep).has_value());
         if (CoreResult(c, from, to, v, sep, digits, text)) {
             out += text + "\n";
         } else {
@@ -321,6 +359,7 @@ void CheckExact(const std::uint8_t* data, std::size_t size, std::string_view sep
         }
     }
     const Run r = RunWith(args, rest, sep);
+    if (withUnits) return;
     // A value may hold line ends, so its echo in a message can start a line that reads
     // like a note; the expectation goes through the same filter as the run.
     TakeNotes(err);

@@ -56,8 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ConversionError&) {
         return 0;
     }
-    Require(written.find('-', 1) == std::string::npos || written.find("E-") != std::string::npos ||
-                written.find('-') == 0,
-            "one sign in front", written);
+    // The numbers: every other word of what is left when the names are taken out.
+    std::string numbers = written.starts_with('-') ? written.substr(1) : written;
+    for (const std::string& n : *names) {
+        const std::size_t at = numbers.find(" " + n);
+        if (at != std::string::npos) numbers.erase(at, n.size() + 1);
+    }
+    for (std::size_t at = numbers.find('-'); at != std::string::npos; at = numbers.find('-', at + 1))
+        Require(at > 0 && numbers[at - 1] == 'E', "one sign in front", written);
     return 0;
 }

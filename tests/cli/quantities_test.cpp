@@ -48,6 +48,7 @@ const RunCase kRuns[] = {
     {"FractionNeedsParts", {"--inch-fraction", "16", "1", "m", "in"}, "", "--inch-fraction", 2},
     {"FractionPowerOfTwo", {"--inch-fraction", "10", "1", "m", "ft+in"}, "", "--inch-fraction", 2},
     {"UnreadablePart", {"1", "m", "ft+"}, "", "empty unit", 2},
+    {"PartsLargestFirst", {"175", "cm", "in+ft"}, "", "largest first", 2},
 };
 
 class CliRunTest : public ::testing::TestWithParam<RunCase> {};
@@ -55,7 +56,9 @@ class CliRunTest : public ::testing::TestWithParam<RunCase> {};
 TEST_P(CliRunTest, OutputMessageAndStatus) {
     const RunCase& c = GetParam();
     const Outcome o = Cli(c.args);
-    if (c.status == 0) EXPECT_EQ(o.out, c.out);
+    if (c.status == 0) {
+        EXPECT_EQ(o.out, c.out);
+    }
     EXPECT_EQ(o.status, c.status);
     if (c.errHas.empty())
         EXPECT_EQ(o.err, "");
@@ -77,7 +80,21 @@ TEST(Quantities, MixedBatchLinesTakeEveryForm) {
 TEST(Quantities, ValueBatchLinesMayCarryTheirUnits) {
     const Outcome o = Cli({"-", "ft", "cm"}, "5 ft 3 in\n2\n1 kg 3 g\n");
     EXPECT_EQ(o.out, "160.02\n60.96\n\n");
-    EXPECT_NE(o.err.find("line 3: "), std::string::npos) << o.err;
+    // Units of another quantity leave the line what it was: no number.
+    EXPECT_NE(o.err.find("line 3: '1 kg 3 g' is not a valid floating point value"), std::string::npos) << o.err;
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST(Quantities, ValueBatchTakesDifferencesAndPartsLineByLine) {
+    const Outcome d = Cli({"-", "ΔC", "ΔF"}, "10\n-3\nabc\n");
+    EXPECT_EQ(d.out, "18\n-5.4\n\n");
+    EXPECT_EQ(d.status, 1);
+    const Outcome p = Cli({"--inch-fraction", "8", "-", "cm", "ft+in"}, "175\n72\n");
+    EXPECT_EQ(p.out, "5 ft 8 7/8 in\n2 ft 4 3/8 in\n");
+    // A wrong pair fails once, before any line is read.
+    const Outcome wrong = Cli({"-", "ΔC", "F"}, "10\n");
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.status, 2);
 }
 
 class UserUnitsFile : public ::testing::Test {

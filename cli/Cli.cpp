@@ -726,7 +726,8 @@ output line, not an error.
 With "-" alone, each input line is "VALUE FROM TO" (blanks between them), so a
 file of mixed conversions runs in one process; each line is judged on its own.
 Names may be quoted with ' or " as on a shell line: 1 'US ton' kg. Right
-after a digit, ' and " are feet and inch marks instead (5'3" cm).
+after a digit, a ' or " that no later one closes is a feet or inch mark
+(5'3" cm).
 Blanks around a name, as around VALUE, are dropped.
 A request may be typed as people write it, on the command line and in a batch
 line: the value glued to its unit (100psi kPa), and "to" or "->" between the
@@ -741,7 +742,7 @@ after a number are feet and inches: 5'3" cm, quoted for the shell as
 carry a sign, which is the whole value's. Batch lines take such values too,
 and a line of "- FROM TO" may carry its own units of FROM's quantity.
 
-Targets in parts. On the command line and on a line of the "-" batch, TO may
+Targets in parts. On the command line and in both batches, TO may
 be several units joined by + or ; (ft+in, h+min+s, lb+oz; quote ft;in for the
 shell). The result is written in those units, given largest first: every part
 but the last is a whole number, the last follows the display rule (175 cm
@@ -759,7 +760,7 @@ heating of 18 ℉ (10 ΔC ΔF), while a temperature of 10 ℃ is 50 ℉ (10 C F)
 5 ΔK ΔR gives 9, with --exact too. Use a difference for a change of
 temperature, a temperature for a reading. A difference converts only to a
 difference: 10 ΔC F is a usage error that says so. Differences work on the
-command line and on lines of the "-" batch, with TO given.
+command line and in both batches ("- ΔC ΔF"), with TO given.
 
 Unit names. A unit answers to its label ('mervalo-cli --list CAT') and to the
 names 'mervalo-cli --names CAT' lists: symbols (g, t, min, h, L, kW, Pa, hp,
@@ -822,7 +823,8 @@ line's included; # starts a comment, and blank lines are fine:
     # rice
     가마 = 80 kg
     포대 = 0.5 가마
-A bad line is reported once on standard error as FILE:LINE: why, and the
+A bad line is reported once on standard error as "mervalo-cli: FILE:LINE:
+why", and the
 other lines still load. A NAME that already names a unit (kg = 2 g) is
 refused the same way, so a built-in keeps its meaning; a temperature scale
 cannot be the UNIT. At most 1 MiB of the file is read, in lines of up to 1024

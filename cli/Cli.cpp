@@ -477,9 +477,22 @@ std::optional<std::string> AnswerDifference(const Options& o, std::string_view v
 
 // A request in the words of a line or of the command line that is not one value in
 // one unit: its result text, or nullopt when it is that plain request.
-std::optional<std::string> AnswerSpecial(const Options& o, std::vector<std::string> words,
+std::optional<std::string> AnswerSpecial(const Options& o, const std::vector<std::string>& words,
                                          std::string_view sep) {
     if (words.size() < 2) return std::nullopt;
+    // Most lines of a batch are plain: a glance at the first bytes of their words tells.
+    bool maybe = o.fraction != 0;
+    for (std::size_t k = 1; !maybe && k < words.size(); ++k) {
+        const std::string& w = words[k];
+        const char first = w.empty() ? '\0' : w.front();
+        maybe = w.find_first_of("+;") != std::string::npos || w.starts_with("\u0394") ||
+                w.starts_with("\u2206") || ((first == 'd' || first == 'D') && w.size() > 5) ||
+                (k >= 2 && ((first >= '0' && first <= '9') || first == '.' || first == ',' ||
+                            first == '-' || first == '+'));
+    }
+    // A number holds only these; anything else in VALUE may be a unit ("5'3\"", "5 ft").
+    if (!maybe && words[0].find_first_not_of("0123456789+-.,eE \t") == std::string::npos)
+        return std::nullopt;
     std::size_t arrow = 0;
     for (std::size_t k = 1; arrow == 0 && k + 1 < words.size(); ++k)
         if (IsArrow(words[k])) arrow = k;

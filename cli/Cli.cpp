@@ -442,7 +442,36 @@ struct SummedValue {
     const QuantityCategory* category = nullptr;
     UnitRef unit;
     Real value = Real();
+    ValueWithUnits parts;  ///< what was summed; none for a plain value
 };
+
+// Where a trial's messages go when only whether it throws counts.
+class NullSink : public TextSink {
+public:
+    void Write(std::string_view) override {}
+    void Flush() override {}
+    bool Good() const override { return true; }
+};
+
+// The notes on the definitions that converting `x` from `from` to `to` alone is due: a
+// part of a value, or a value written in parts, is noted as its own conversion would be.
+void NoteConversion(DefinitionNotes& notes, TextSink& err, const QuantityCategory& category, UnitRef from,
+                    UnitRef to, Real x, std::string_view sep, int digits) {
+    ConversionState state;
+    state.LastInput = x;
+    try {
+        state.LastResult = ConvertValue(category, from, to, x, notes.Choice());
+    } catch (const ConversionError&) {
+        return;  // the result says so already
+    }
+    for (const std::string& note : notes.After(category, from, to, state, FormatResult(state.LastResult, sep, digits)))
+        Report(err, note);
+}
+
+void NoteParts(DefinitionNotes& notes, TextSink& err, const SummedValue& s, std::string_view sep, int digits) {
+    for (std::size_t k = 0; k < s.parts.units.size(); ++k)
+        NoteConversion(notes, err, *s.category, s.parts.units[k], s.unit, s.parts.numbers[k], sep, digits);
+}
 
 // A value whose text is a number with an unknown unit ("0x10") is reported as the
 // number it was meant to be, by `asNumber`.
@@ -456,7 +485,7 @@ SummedValue SumInto(const std::vector<TypedPart>& parts, std::string_view into, 
     if (v.unknownUnit) asNumber();
     if (!v.problem.empty()) throw UsageError(v.problem);
     const UnitRef target = PickUnit(*v.category, into);
-    return {v.category, target, SumOfParts(v, target, values)};
+    return {v.category, target, SumOfParts(v, target, values), v};
 }
 
 // "10 ΔC ΔF": a difference converts to a difference only, by the size of the degrees.
@@ -478,7 +507,7 @@ std::optional<std::string> AnswerDifference(const Options& o, std::string_view v
 // A request in the words of a line or of the command line that is not one value in
 // one unit: its result text, or nullopt when it is that plain request.
 std::optional<std::string> AnswerSpecial(const Options& o, const std::vector<std::string>& words,
-                                         std::string_view sep) {
+                                         std::string_view sep, DefinitionNotes& notes, TextSink& err) {
     if (words.size() < 2) return std::nullopt;
     // Most lines of a batch are plain: a glance at the first bytes of their words tells.
     bool maybe = o.fraction != 0;
@@ -536,7 +565,9 @@ std::optional<std::string> AnswerSpecial(const Options& o, const std::vector<std
         if (!plainValue && valueEnd <= 2 &&
             !SplitValueWithUnits(JoinWords(words, 0, valueEnd), sep))
             return std::nullopt;  // the plain path says what is wrong with it
-        return FormatResult(sum(to).value, sep, o.digits);
+        const SummedValue s = sum(to);
+        NoteParts(notes, err, s, sep, o.digits);
+        return FormatResult(s.value, sep, o.digits);
     }
 
     // A target in parts: find the quantity with the first part, then the others there.
@@ -562,6 +593,10 @@ std::optional<std::string> AnswerSpecial(const Options& o, const std::vector<std
     for (std::size_t k = 0; k + 1 < units.size(); ++k)
         if (!(ConvertValue(*s.category, units[k], units[k + 1], Real(1)) > Real(1)))
             throw UsageError("give the parts of '" + to + "' largest first, each larger than the next (ft+in)");
+    if (withUnits)
+        NoteParts(notes, err, s, sep, o.digits);
+    else
+        for (const UnitRef& part : units) NoteConversion(notes, err, *s.category, s.unit, part, s.value, sep, o.digits);
     return WriteInParts(*s.category, s.unit, s.value, units, *targetParts, o.values, sep, o.digits,
                         o.fraction);
 }
@@ -575,7 +610,8 @@ LineResult ConvertMixedLine(const Options& o, std::string_view text, std::string
     if (words.empty()) return {};
     SplitGluedValue(words, sep);
     try {
-        if (std::optional<std::string> special = AnswerSpecial(o, words, sep)) return {std::move(*special), {}};
+        if (std::optional<std::string> special = AnswerSpecial(o, words, sep, notes, err))
+            return {std::move(*special), {}};
     } catch (const UsageError& e) {
         return {{}, e.message()};
     }
@@ -640,7 +676,8 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
         SplitGluedValue(args, sep);
         if (args.size() >= 2 && args[0] != "-") {
             try {
-                if (std::optional<std::string> special = AnswerSpecial(o, args, sep)) {
+                DefinitionNotes notes(o.values, sep, o.digits);
+                if (std::optional<std::string> special = AnswerSpecial(o, args, sep, notes, err)) {
                     WriteLine(out, *special);
                     return kExitOk;
                 }
@@ -673,9 +710,12 @@ int RunConvert(const Options& o, LineSource& in, TextSink& out, TextSink& err,
     // Differences and targets in parts, line by line as on the command line.
     if (batch && (SplitTargetParts(*to) || TemperatureDifferenceScale(fromName) ||
                   TemperatureDifferenceScale(*to))) {
-        AnswerSpecial(o, {"1", fromName, *to}, sep);  // a wrong pair fails once, before reading
+        DefinitionNotes quiet(o.values, sep, o.digits);
+        NullSink nowhere;
+        AnswerSpecial(o, {"1", fromName, *to}, sep, quiet, nowhere);  // a wrong pair fails once, before reading
         return RunLines(in, out, err, [&](std::string_view text) {
-            const std::optional<std::string> answer = AnswerSpecial(o, {std::string(text), fromName, *to}, sep);
+            const std::optional<std::string> answer =
+                AnswerSpecial(o, {std::string(text), fromName, *to}, sep, notes, err);
             return answer ? *answer : std::string();
         });
     }

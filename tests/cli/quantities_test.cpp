@@ -97,6 +97,22 @@ TEST(Quantities, ValueBatchTakesDifferencesAndPartsLineByLine) {
     EXPECT_EQ(wrong.status, 2);
 }
 
+TEST(Quantities, PartsAreNotedAsTheirOwnConversionsWouldBe) {
+    // The table's US ton is 907.441 kg, by definition 907.18474 kg.
+    const Outcome in = Cli({"1", "US ton", "200", "lb", "kg"});
+    EXPECT_EQ(in.out, "998.1595\n");
+    EXPECT_NE(in.notes.find("the table's US ton is 907.441 kg"), std::string::npos) << in.notes;
+    EXPECT_EQ(in.status, 0);
+    const Outcome out = Cli({"2000", "kg", "US ton+lb"});
+    EXPECT_EQ(out.out, "2 US ton 408.1153 lb\n");
+    EXPECT_NE(out.notes.find("US ton"), std::string::npos) << out.notes;
+    const Outcome exact = Cli({"-e", "1", "US ton", "200", "lb", "kg"});
+    EXPECT_EQ(exact.out, "997.9032\n");  // (2000 + 200) × 0.45359237
+    EXPECT_EQ(exact.notes, "");
+    const Outcome batch = Cli({"-"}, "1 US ton 200 lb kg\n1 US ton 100 lb kg\n");
+    EXPECT_EQ(std::count(batch.notes.begin(), batch.notes.end(), '\n'), 1) << batch.notes;
+}
+
 class UserUnitsFile : public ::testing::Test {
 protected:
     void SetUp() override {

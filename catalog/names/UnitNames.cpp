@@ -759,6 +759,23 @@ std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit) {
                             std::string(label) + "'");
 }
 
+std::optional<UnitRef> UnitByLabel(const QuantityCategory& category, std::string_view label,
+                                   UnitRef hint) {
+    const auto shows = [&](UnitRef unit) {
+        try {
+            return UnitLabel(category, unit) == label;
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+    };
+    if (hint.derived == 0 && shows(hint)) return hint;
+    for (const UnitRef unit : UnitsOf(category))
+        if (shows(unit)) return unit;
+    for (const MultipleEntry& m : category.multiples)
+        if (m.names.substr(0, m.names.find('|')) == label) return UnitRef{m.position, m.exponent};
+    return std::nullopt;
+}
+
 std::string MultipleText(const QuantityCategory& category, UnitRef unit, std::string_view sep) {
     const std::string_view symbol = UnitLabel(category, unit);
     if (const DerivedUnit* d = DerivedOf(category, unit))

@@ -181,6 +181,13 @@ std::vector<Multiple> MultiplesOf(const QuantityCategory& category, int position
 /// std::out_of_range for a position outside the list or an exponent with no multiple.
 std::string_view UnitLabel(const QuantityCategory& category, UnitRef unit);
 
+/// The unit of `category` shown as `label`, for a unit kept by its label (a favourite,
+/// a history entry) and found again in a later run: `hint` when it still shows that
+/// label, else the first unit that does, a row or derived unit before a multiple.
+/// A derived number in `hint` is not trusted: a user's units are numbered anew each run.
+std::optional<UnitRef> UnitByLabel(const QuantityCategory& category, std::string_view label,
+                                   UnitRef hint = {});
+
 /// A multiple or derived unit in terms of its row, "ksi = 1000 psi", "mAh = 0.001 Ah",
 /// "냥 = 10 돈"; empty for a row itself. Throws as UnitLabel does.
 std::string MultipleText(const QuantityCategory& category, UnitRef unit,

@@ -101,6 +101,40 @@ TEST(ExtraUnits, SayWhatTheyAreInTermsOfTheirRow) {
     EXPECT_EQ(MultipleText(mass, pun[0].match.units[0], ","), "푼 = 1/10 돈");
 }
 
+// A unit kept by its label (a favourite, a history entry) is found again in a later
+// run: every unit of every category, rows, multiples and extras, by label and position.
+TEST(UnitByLabel, FindsEveryUnitAgainByItsLabel) {
+    for (const QuantityCategory& category : Categories()) {
+        std::vector<UnitRef> units = UnitsOf(category);
+        for (const MultipleEntry& m : category.multiples) units.push_back({m.position, m.exponent});
+        for (UnitRef unit : units) {
+            const std::string label(UnitLabel(category, unit));
+            UnitRef hint = unit;
+            hint.derived = 0;  // a user's unit is numbered anew each run
+            const std::optional<UnitRef> found = UnitByLabel(category, label, hint);
+            ASSERT_TRUE(found) << category.caption << " " << label;
+            EXPECT_EQ(UnitLabel(category, *found), label) << category.caption;
+            if (unit.derived == 0) {
+                EXPECT_EQ(*found, unit) << category.caption << " " << label;
+            }
+        }
+    }
+}
+
+TEST(UnitByLabel, AStaleHintFallsBackToTheLabelAndAnUnknownLabelToNothing) {
+    const QuantityCategory& pressure = Category(12);
+    const std::optional<UnitRef> psi = UnitByLabel(pressure, "psi");
+    ASSERT_TRUE(psi);
+    EXPECT_EQ(UnitByLabel(pressure, "psi", UnitRef{0}), psi);
+    EXPECT_EQ(UnitByLabel(pressure, "psi", UnitRef{100000, 3}), psi);
+    EXPECT_EQ(UnitByLabel(pressure, "ksi")->exponent, 3);
+    EXPECT_EQ(UnitByLabel(pressure, "no such unit"), std::nullopt);
+    EXPECT_EQ(UnitByLabel(Category(1), "psi"), std::nullopt);
+    const std::optional<UnitRef> nyang = UnitByLabel(Category(7), "냥", UnitRef{0, 0, 0});
+    ASSERT_TRUE(nyang);
+    EXPECT_NE(nyang->derived, 0);
+}
+
 // ---- Values in several units ----
 
 struct SplitCase {

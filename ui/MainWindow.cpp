@@ -10,9 +10,12 @@
 #include "Definitions.h"
 #include "DerivedUnits.h"
 #include "ErrorReport.h"
+#include "FavouritesWindow.h"
 #include "Fonts.h"
 #include "Help.h"
 #include "HelpFile.h"
+#include "HistoryWindow.h"
+#include "KeptPairs.h"
 #include "ProgramIcon.h"
 #include "ReferenceTables.h"
 #include "Tooltip.h"
@@ -37,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -121,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent)
                       Qt::WindowCloseButtonHint),
       decimalSeparator_(SystemDecimalSeparator()) {
     ReadUserUnits();
+    ReadKeptPairs();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -164,6 +169,17 @@ void MainWindow::ReadUserUnits() {
         std::fprintf(stderr, "mervalo: the user's units were not read: %s\n", e.what());
         userUnitsProblems_ << FromUtf8(e.what());
     }
+}
+
+void MainWindow::ReadKeptPairs() {
+    favourites_ = new FavouritesStore(this);
+    history_ = new HistoryStore(this);
+    // Most people keep nothing, which costs two failed opens.
+    favourites_->Load();
+    history_->Load();
+    // Only a change the user asked for can fail to be written: one box says so.
+    connect(favourites_, &FavouritesStore::CannotKeep, this, [](const QString& why) { ReportError(why); });
+    connect(history_, &HistoryStore::CannotKeep, this, [](const QString& why) { ReportError(why); });
 }
 
 void MainWindow::CreateControls() {
@@ -307,6 +323,22 @@ void MainWindow::createActions() {
     connect(actions_.deviationMark, &QAction::triggered, actions_.exactValues, &QAction::toggle);
     actions_.belowAbsoluteZero = mark("BelowAbsoluteZero");
     // F1 opens the help on Linux desktops; the menu shows it beside the caption.
+    actions_.addFavourite = action("MenuAddFavourite", QStringLiteral("현재 단위 쌍을 즐겨찾기에 추가"),
+                                   &MainWindow::addFavourite, QKeySequence(Qt::CTRL | Qt::Key_D));
+    actions_.manageFavourites = action("MenuManageFavourites", QStringLiteral("즐겨찾기 정리..."),
+                                       &MainWindow::manageFavourites);
+    actions_.favouritesNote = new QAction(this);
+    actions_.favouritesNote->setObjectName(QStringLiteral("FavouritesNote"));
+    actions_.favouritesNote->setEnabled(false);
+    actions_.favouritesNote->setVisible(false);
+    actions_.history = action("MenuHistory", QStringLiteral("변환 기록"), &MainWindow::openHistory,
+                              QKeySequence(Qt::CTRL | Qt::Key_H));
+    actions_.keepHistory = new QAction(QStringLiteral("기록 보관"), this);
+    actions_.keepHistory->setObjectName(QStringLiteral("MenuKeepHistory"));
+    actions_.keepHistory->setCheckable(true);
+    // Checked when a kept history was read: the choice was kept with it.
+    actions_.keepHistory->setChecked(history_->Keeping());
+    connect(actions_.keepHistory, &QAction::toggled, this, &MainWindow::toggleKeepHistory);
     actions_.helpContents = action("N3", QStringLiteral("도움말 내용"),
                                    &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
     actions_.about = action("N5", QStringLiteral("이 프로그램은..."), &MainWindow::showAboutBox);
@@ -329,6 +361,20 @@ void MainWindow::createMenus() {
     menus_.utilities->addSeparator();
     menus_.utilities->addActions({actions_.swapUnits, actions_.copyResult, actions_.findUnit,
                                   actions_.allUnits, actions_.exactValues});
+    menus_.utilities->addSeparator();
+    menus_.favourites = menus_.utilities->addMenu(QStringLiteral("즐겨찾기"));
+    menus_.favourites->setObjectName(QStringLiteral("MenuFavourites"));
+    menus_.favourites->menuAction()->setObjectName(QStringLiteral("MenuFavourites"));
+    menus_.favourites->addActions({actions_.addFavourite, actions_.manageFavourites});
+    menus_.favourites->addSeparator();
+    menus_.favourites->addAction(actions_.favouritesNote);
+    menus_.utilities->addActions({actions_.history, actions_.keepHistory});
+    FillFavouritesMenu();
+    connect(favourites_, &FavouritesStore::Changed, this, &MainWindow::FillFavouritesMenu);
+    // Another window may have changed the file since: the menu shows it as it is now.
+    connect(menus_.favourites, &QMenu::aboutToShow, this, [this] {
+        Guarded([this] { favourites_->Refresh(); });
+    });
 
     menus_.help = submenu("H1", QStringLiteral("도움말(&H)"));
     menus_.help->addAction(actions_.helpContents);
@@ -337,7 +383,8 @@ void MainWindow::createMenus() {
     menus_.help->addAction(actions_.about);
 
     // The drop-down menus are windows of their own and do not inherit the form's font.
-    for (QMenu* menu : {menus_.file, menus_.utilities, menus_.help}) menu->setFont(font());
+    for (QMenu* menu : {menus_.file, menus_.utilities, menus_.favourites, menus_.help})
+        menu->setFont(font());
 }
 
 void MainWindow::SetTabOrders() {
@@ -425,6 +472,7 @@ void MainWindow::selectInputOnFocus() {
 void MainWindow::convertOnEnter() {
     Guarded([&] {
         Recompute();
+        KeepInHistory();
         selectInputOnFocus();
         FocusInput();
     });
@@ -445,13 +493,19 @@ void MainWindow::onCategoryButton(QObject* sender) {
 }
 
 void MainWindow::convertFromLists() {
-    Guarded([this] { Recompute(); });
+    Guarded([this] {
+        Recompute();
+        KeepInHistory();
+    });
 }
 
 // A selection made with the keys converts as a click does but leaves the focus in the
 // list, so the next key moves on from there.
 void MainWindow::convertFromListKeys() {
-    Guarded([this] { ConvertSelection(); });
+    Guarded([this] {
+        ConvertSelection();
+        KeepInHistory();
+    });
 }
 
 void MainWindow::closeWindow() {
@@ -494,6 +548,7 @@ void MainWindow::swapUnits() {
         SelectUnit(fromList_, toList_->SelectedUnit());
         SelectUnit(toList_, source);
         Recompute();
+        KeepInHistory();
     });
 }
 
@@ -544,9 +599,130 @@ void MainWindow::toggleExactValues() {
         // The result shown is converted again by the other values; a failed input,
         // whose result is not shown, is not read again.
         if (resultCurrent_)
+        {
             result_->setText(ConvertedFrom(fromList_->SelectedUnit(), toList_->SelectedUnit(),
                                          convertedInput_));
+            KeepInHistory();
+        }
     });
+}
+
+void MainWindow::addFavourite() {
+    Guarded([this] {
+        const QuantityCategory& category = Category(currentCategory_);
+        const KeptPair pair{currentCategory_, KeepUnit(category, fromList_->SelectedUnit()),
+                            KeepUnit(category, toList_->SelectedUnit())};
+        const bool full = static_cast<int>(favourites_->Pairs().size()) >= FavouritesStore::kMost;
+        if (!favourites_->Add(pair) && full &&
+            std::find(favourites_->Pairs().begin(), favourites_->Pairs().end(), pair) == favourites_->Pairs().end())
+            throw std::runtime_error(QStringLiteral("즐겨찾기는 %1개까지 둘 수 있습니다. 즐겨찾기 정리에서 하나를 지운 뒤 추가하십시오")
+                                         .arg(FavouritesStore::kMost)
+                                         .toStdString());
+    });
+}
+
+void MainWindow::manageFavourites() {
+    Guarded([this] {
+        if (!favouritesWindow_) favouritesWindow_ = new FavouritesWindow(*favourites_, this);
+        favouritesWindow_->Open();
+    });
+}
+
+void MainWindow::FillFavouritesMenu() {
+    Guarded([this] {
+        for (QAction* old : favouriteActions_) {
+            menus_.favourites->removeAction(old);
+            old->deleteLater();
+        }
+        favouriteActions_.clear();
+        const QString note = favourites_->Note();
+        actions_.favouritesNote->setText(note);
+        actions_.favouritesNote->setVisible(!note.isEmpty());
+        int number = 0;
+        for (const KeptPair& pair : favourites_->Pairs()) {
+            // A label is the user's text: '&' is shown, not taken for a mnemonic.
+            auto* made = new QAction(QString(PairText(pair)).replace(u'&', QStringLiteral("&&")), this);
+            made->setObjectName(QStringLiteral("Favourite%1").arg(++number));
+            const QuantityCategory& category = Category(pair.category);
+            if (!FindKeptUnit(category, pair.from) || !FindKeptUnit(category, pair.to)) {
+                made->setEnabled(false);
+                made->setToolTip(QStringLiteral("이 단위가 지금은 없습니다 (사용자 단위 파일을 확인하십시오)"));
+            }
+            connect(made, &QAction::triggered, this, [this, pair] { applyFavourite(pair); });
+            favouriteActions_ << made;
+        }
+        if (favouriteActions_.isEmpty()) {
+            auto* none = new QAction(QStringLiteral("(즐겨찾기 없음)"), this);
+            none->setObjectName(QStringLiteral("NoFavourites"));
+            none->setEnabled(false);
+            favouriteActions_ << none;
+        }
+        menus_.favourites->addActions(favouriteActions_);
+        actions_.manageFavourites->setEnabled(!favourites_->Pairs().empty());
+    });
+}
+
+void MainWindow::SelectPair(const KeptPair& pair) {
+    const QuantityCategory& category = Category(pair.category);
+    const std::optional<UnitRef> from = FindKeptUnit(category, pair.from);
+    const std::optional<UnitRef> to = FindKeptUnit(category, pair.to);
+    if (!from || !to)
+        throw std::runtime_error(QStringLiteral("'%1' 단위가 지금은 없습니다. 사용자 단위 파일을 확인하십시오")
+                                     .arg(from ? pair.to.label : pair.from.label)
+                                     .toStdString());
+    if (pair.category != currentCategory_) {
+        currentCategory_ = pair.category;
+        fillUnitLists(category, CategoryButton(pair.category)->text());
+    }
+    SelectUnit(fromList_, *from);
+    SelectUnit(toList_, *to);
+}
+
+void MainWindow::applyFavourite(const KeptPair& pair) {
+    Guarded([&] {
+        SelectPair(pair);
+        Recompute();
+        KeepInHistory();
+    });
+}
+
+void MainWindow::openHistory() {
+    Guarded([this] {
+        if (!historyWindow_) {
+            historyWindow_ = new HistoryWindow(*history_, this);
+            connect(historyWindow_, &HistoryWindow::EntryChosen, this, &MainWindow::applyHistoryEntry);
+        }
+        historyWindow_->Open();
+    });
+}
+
+void MainWindow::applyHistoryEntry(const HistoryEntry& entry) {
+    Guarded([&] {
+        SelectPair(entry.pair);
+        input_->setText(entry.input);
+        Recompute();
+        KeepInHistory();
+    });
+}
+
+void MainWindow::toggleKeepHistory(bool on) {
+    Guarded([&] { history_->SetKeeping(on); });
+}
+
+void MainWindow::KeepInHistory() {
+    // Only what the user converted: the start, the reset after a dialog and a category
+    // button's first pair (a unit into itself) are no pairs worth listing.
+    const UnitRef from = fromList_->SelectedUnit();
+    const UnitRef to = toList_->SelectedUnit();
+    const QString shown = result_->text();
+    if (!resultCurrent_ || shown.isEmpty() || from == to) return;
+    // Kept files hold one line of at most 1000 characters per text.
+    if (convertedInput_.size() > 1000 ||
+        std::any_of(convertedInput_.begin(), convertedInput_.end(), [](QChar c) { return c.unicode() < 0x20; }))
+        return;
+    const QuantityCategory& category = Category(currentCategory_);
+    history_->Add({KeptPair{currentCategory_, KeepUnit(category, from), KeepUnit(category, to)},
+                   convertedInput_, shown, ValuesChoice() == Values::Definitions});
 }
 
 Values MainWindow::ValuesChoice() const {
@@ -565,6 +741,7 @@ void MainWindow::ShowUnit(int id, UnitRef unit, bool asTarget) {
         }
         SelectUnit(asTarget ? toList_ : fromList_, unit);
         Recompute();
+        KeepInHistory();
     });
 }
 

@@ -18,6 +18,11 @@
 // before anything looks a name up; a bad line is printed on standard error and shown
 // in the unit finder, never in a box at start.
 //
+// Favourites and the history: a pair the user adds to MenuFavourites is kept at once
+// in their config folder; every conversion they make is listed in HistoryWindow, and kept
+// in their state folder only while MenuKeepHistory is checked. Nothing of either is
+// read into the lists or the fields until the user picks it, so the start stays as it is.
+//
 // Activation: Qt's activation event also fires when the user comes back from another
 // program, so the window runs resetInputOnActivate itself: once after it is first shown, and
 // after each of its own modal dialogs, which must be run through RunModal().
@@ -43,6 +48,12 @@ class QPushButton;
 namespace mervalo {
 class ResultEdit;
 class AllUnitsWindow;
+class FavouritesStore;
+class FavouritesWindow;
+class HistoryStore;
+class HistoryWindow;
+struct HistoryEntry;
+struct KeptPair;
 class UnitFinder;
 class UnitListBox;
 }  // namespace mervalo
@@ -97,6 +108,12 @@ public:
         /// input temperature lies below absolute zero.
         QAction* deviationMark = nullptr;      ///< [DeviationMark]
         QAction* belowAbsoluteZero = nullptr;  ///< [BelowAbsoluteZero]
+        // Kept pairs, after another separator: favourites and the history of conversions.
+        QAction* addFavourite = nullptr;       ///< [MenuAddFavourite] in MenuFavourites
+        QAction* manageFavourites = nullptr;   ///< [MenuManageFavourites] in MenuFavourites
+        QAction* favouritesNote = nullptr;     ///< [FavouritesNote] why the file was not used
+        QAction* history = nullptr;            ///< [MenuHistory]
+        QAction* keepHistory = nullptr;        ///< [MenuKeepHistory] checkable, off at first
         QAction* helpContents = nullptr;    ///< [N3]
         QAction* aboutSeparator = nullptr;  ///< [N4]
         QAction* about = nullptr;           ///< [N5]
@@ -105,6 +122,7 @@ public:
     struct Menus {
         QMenu* file = nullptr;       ///< [F1]
         QMenu* utilities = nullptr;  ///< [N1]
+        QMenu* favourites = nullptr;  ///< [MenuFavourites] within N1; one action per pair
         QMenu* help = nullptr;       ///< [H1]
     };
     const Actions& actions() const { return actions_; }
@@ -124,6 +142,10 @@ public:
     /// The finder and the all-units window, or nullptr until first opened.
     mervalo::UnitFinder* unitFinder() const { return findUnit_; }
     mervalo::AllUnitsWindow* allUnitsWindow() const { return allUnits_; }
+    mervalo::HistoryWindow* historyWindow() const { return historyWindow_; }
+    mervalo::FavouritesWindow* favouritesWindow() const { return favouritesWindow_; }
+    mervalo::FavouritesStore& favourites() const { return *favourites_; }
+    mervalo::HistoryStore& history() const { return *history_; }
 
 public slots:
     // Handlers.
@@ -157,6 +179,17 @@ public slots:
     // MenuExactValues switched: shows the choice and converts the last input again, in
     // this window and the all-units window.
     void toggleExactValues();
+
+    // Handlers of the kept pairs.
+    /// Adds the category and the two units on screen to the favourites.
+    void addFavourite();
+    void manageFavourites();
+    /// Shows the pair's category and units and converts the input as it stands.
+    void applyFavourite(const mervalo::KeptPair& pair);
+    void openHistory();
+    /// Shows the entry's category, units and input, and converts them again.
+    void applyHistoryEntry(const mervalo::HistoryEntry& entry);
+    void toggleKeepHistory(bool on);
 
     /// Shows `unit` of category `id` in the source list (or, with `asTarget`, the
     /// target list) and converts as a list click would. A decimal multiple ("ksi") gets
@@ -215,6 +248,15 @@ private:
     void ShowMarks(const QString& shown, const QString& other, mervalo::UnitRef from);
     void ShowMark(QAction* mark, const QString& text, QStyle::StandardPixmap icon);
     void CreateModeBadge();
+    // Reads the kept favourites and history; a file that cannot be used is set aside
+    // and said in the menu or the history window, never in a box at start.
+    void ReadKeptPairs();
+    // One action per favourite in MenuFavourites, after the fixed ones.
+    void FillFavouritesMenu();
+    // Selects the pair's category and units; throws when a unit is no longer there.
+    void SelectPair(const mervalo::KeptPair& pair);
+    // Lists the conversion on screen in the history, where it is one the user made.
+    void KeepInHistory();
 
     // Controls, by role.
     QWidget* clientArea_ = nullptr;             // ClientArea
@@ -246,6 +288,12 @@ private:
     // Built when first opened, so start-up pays nothing for them.
     mervalo::UnitFinder* findUnit_ = nullptr;
     mervalo::AllUnitsWindow* allUnits_ = nullptr;
+    mervalo::HistoryWindow* historyWindow_ = nullptr;
+    mervalo::FavouritesWindow* favouritesWindow_ = nullptr;
+    mervalo::FavouritesStore* favourites_ = nullptr;
+    mervalo::HistoryStore* history_ = nullptr;
+    // MenuFavourites' actions for the pairs, remade whenever the favourites change.
+    QList<QAction*> favouriteActions_;
     // The input of the latest conversion: what the all-units window shows when opened.
     QString convertedInput_;
     // What was wrong in the user's units file ("FILE:LINE: why"), for the finder.

@@ -88,7 +88,7 @@ KeptRead ReadKeptFile(const QString& path, const QString& format) {
 QString WriteKeptFile(const QString& path, const QString& format, const QJsonArray& items,
                       const QJsonObject& extra) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("%1 폴더를 만들 수 없습니다").arg(ShortPath(QFileInfo(path).absolutePath()));
+        return QStringLiteral("%1: the folder cannot be made").arg(ShortPath(QFileInfo(path).absolutePath()));
     QJsonObject root = extra;
     root.insert(QStringLiteral("format"), format);
     root.insert(QStringLiteral("version"), kVersion);

@@ -629,7 +629,8 @@ void MainWindowTest::menuHasItemsInOrder() {
              (QStringList{"N2=계산기", "MenuViewConstTable=상수 테이블",
                           "MenuMagnitude=접두어 크기", "=", "MenuSwapUnits=단위 맞바꾸기",
                           "MenuCopyResult=결과 복사", "MenuFindUnit=단위 찾기",
-                          "MenuAllUnits=모든 단위로 보기", "MenuExactValues=정의값으로 계산"}));
+                          "MenuAllUnits=모든 단위로 보기", "MenuExactValues=정의값으로 계산", "=",
+                          "MenuFavourites=즐겨찾기", "MenuHistory=변환 기록", "MenuKeepHistory=기록 보관"}));
     QVERIFY(form->menus().utilities->actions().at(3)->isSeparator());
     QCOMPARE(names(form->menus().help->actions()), (QStringList{"N3=도움말 내용", "N4=", "N5=이 프로그램은..."}));
     QVERIFY(form->actions().aboutSeparator->isSeparator());

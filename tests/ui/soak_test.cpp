@@ -5,7 +5,8 @@
 // (closed by their button, Escape or the window's close), the calculator with
 // nothing to start, the help viewer, the utility menu's swap, copy, unit finder and
 // all-units window, and the result field: typing, pasting and erasing in it, copying
-// it by keys and by the menu's key, dragging it. After every event the window's
+// it by keys and by the menu's key, dragging it; favourites added, chosen and put in
+// order, history entries brought back, and keeping the history switched. After every event the window's
 // invariants hold: both lists show the category's labels with one selection each,
 // the heading is the caption, and the result field is empty or holds what the core
 // computes for the input on screen and the two selected units. (While the user types,
@@ -24,6 +25,9 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "ErrorReport.h"
+#include "FavouritesWindow.h"
+#include "HistoryWindow.h"
+#include "KeptPairs.h"
 #include "MainWindow.h"
 #include "StartedForm.h"
 #include "NumberText.h"
@@ -41,7 +45,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +119,8 @@ private:
     QString ActionStep(int roll);
     // Typing into, copying or dragging the result field.
     QString ResultFieldStep(int roll);
+    // Favourites and the history.
+    QString KeptPairStep(int roll);
     void CheckInvariants(const QString& event);
 
     QString RandomText();
@@ -121,6 +129,8 @@ private:
     void RunWithModalCloser(const std::function<void()>& open);
 
     std::unique_ptr<MainWindow> form_;
+    // Where the favourites and a kept history are written during the run.
+    std::unique_ptr<QTemporaryDir> keptFolder_;
     std::mt19937_64 rng_;
     std::string sep_;
     QStringList reports_;
@@ -152,6 +162,7 @@ private:
     bool typedSince_ = false;
     QRect allUnitsPlace_;
     int actions_ = 0;
+    int keptPairEvents_ = 0;
     int tableChecks_ = 0;
 
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
@@ -161,6 +172,10 @@ void SoakTest::initTestCase() {
     // Nothing to start: every calculator command shows its warning box, which the
     // modal closer answers like any other dialog.
     qputenv("PATH", "");
+    keptFolder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(keptFolder_->isValid());
+    qputenv("XDG_CONFIG_HOME", keptFolder_->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", keptFolder_->filePath(QStringLiteral("state")).toLocal8Bit());
     SetErrorReporter([this](const QString& text) { reports_ << text; });
     sep_ = QLocale::system().decimalPoint().toStdString();
 }
@@ -264,7 +279,8 @@ QString SoakTest::Step() {
     const int closedBefore = dialogsClosed_;
     ConversionState scratch = f.state();
     const int id = f.currentCategory();
-    const int roll = Pick(124);
+    const int roll = Pick(128);
+    if (roll >= 124) return KeptPairStep(roll - 124);
     if (roll >= 112) return ResultFieldStep(roll - 112);
     if (roll >= 100) return ActionStep(roll - 100);
 
@@ -453,6 +469,75 @@ QString SoakTest::ActionStep(int roll) {
         allUnitsPlace_ = all->geometry();
     }
     return QStringLiteral("all units opened");
+}
+
+QString SoakTest::KeptPairStep(int roll) {
+    MainWindow& f = *form_;
+    ++keptPairEvents_;
+    ConversionState scratch = f.state();
+    input_ = Input::Unchanged;
+    const std::vector<KeptPair> pairs = f.favourites().Pairs();
+    if (roll == 1 && !pairs.empty()) {  // a favourite from the menu: its pair, the input as it is
+        const std::size_t chosen = static_cast<std::size_t>(Pick(static_cast<int>(pairs.size())));
+        const KeptPair& pair = pairs[chosen];
+        auto* action = f.findChild<QAction*>(QStringLiteral("Favourite%1").arg(chosen + 1));
+        if (!action || action->text() != PairText(pair)) {
+            stepProblem_ = QStringLiteral("no menu action for ") + PairText(pair);
+            return QStringLiteral("favourite");
+        }
+        action->trigger();
+        const QuantityCategory& category = Category(pair.category);
+        expectSource_ = FindKeptUnit(category, pair.from);
+        expectTarget_ = FindKeptUnit(category, pair.to);
+        conversionStep_ = true;
+        expected_ = Convert(pair.category, *expectSource_, *expectTarget_, f.input()->text(), sep_, scratch);
+        return QStringLiteral("favourite ") + PairText(pair);
+    }
+    if (roll == 2) {  // a history entry brought back with Enter
+        f.actions().history->trigger();
+        HistoryWindow* history = f.historyWindow();
+        const std::vector<HistoryEntry> entries = f.history().Entries();
+        if (entries.empty()) {
+            history->close();
+            f.activateWindow();
+            return QStringLiteral("history, empty");
+        }
+        const int row = Pick(static_cast<int>(entries.size()));
+        const HistoryEntry entry = entries[static_cast<std::size_t>(row)];
+        history->HistoryList->setCurrentRow(row);
+        QTest::keyClick(history->HistoryList, Qt::Key_Return);
+        if (history->isVisible()) stepProblem_ = QStringLiteral("history window left open");
+        if (f.input()->text() != entry.input) stepProblem_ = QStringLiteral("input not brought back");
+        const QuantityCategory& category = Category(entry.pair.category);
+        expectSource_ = FindKeptUnit(category, entry.pair.from);
+        expectTarget_ = FindKeptUnit(category, entry.pair.to);
+        input_ = Input::Any;
+        conversionStep_ = true;
+        expected_ = Convert(entry.pair.category, *expectSource_, *expectTarget_, entry.input, sep_, scratch);
+        return QStringLiteral("history ") + entry.Text();
+    }
+    if (roll == 3) {
+        f.actions().keepHistory->trigger();
+        return QStringLiteral("keep history switched");
+    }
+    if (static_cast<int>(pairs.size()) >= FavouritesStore::kMost) {  // full: one removed or moved
+        f.actions().manageFavourites->trigger();
+        FavouritesWindow* manage = f.favouritesWindow();
+        manage->FavouritesList->setCurrentRow(Pick(manage->FavouritesList->count()));
+        const int way = Pick(3);
+        QTest::keyClick(manage->FavouritesList, way == 0 ? Qt::Key_Delete : way == 1 ? Qt::Key_Up : Qt::Key_Down,
+                        way == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        manage->close();
+        f.activateWindow();
+        return QStringLiteral("favourites put in order");
+    }
+    f.actions().addFavourite->trigger();
+    const QuantityCategory& category = Category(f.currentCategory());
+    const KeptPair pair{f.currentCategory(), KeepUnit(category, f.fromList()->SelectedUnit()),
+                        KeepUnit(category, f.toList()->SelectedUnit())};
+    if (std::find(f.favourites().Pairs().begin(), f.favourites().Pairs().end(), pair) == f.favourites().Pairs().end())
+        stepProblem_ = QStringLiteral("not added: ") + PairText(pair);
+    return QStringLiteral("favourite added");
 }
 
 QString SoakTest::ResultFieldStep(int roll) {
@@ -645,12 +730,14 @@ void SoakTest::randomEventsKeepWindowConsistent() {
     const long rssEnd = ResidentKB();
     qInfo("soak: %llu events done (%d conversions, %d of them reported errors; %d modal "
           "windows closed, %d of them message boxes, %d by Escape or the window's close; "
-          "%d utility actions, %d events in the "
+          "%d utility actions, %d with favourites or the history (%zu favourites, %zu entries "
+          "at the end), %d events in the "
           "result field, %d events checked against the all-units table, %d with a result "
           "checked against its input); VmRSS %ld kB at the start, %ld kB after a tenth, "
           "%ld kB at the end",
           static_cast<unsigned long long>(events), conversions_, failures_, dialogsClosed_,
-          messageBoxes_, closedWithoutButton_, actions_, resultFieldEvents_, tableChecks_, nonEmptyResults_, rssStart,
+          messageBoxes_, closedWithoutButton_, actions_, keptPairEvents_, form_->favourites().Pairs().size(),
+          form_->history().Entries().size(), resultFieldEvents_, tableChecks_, nonEmptyResults_, rssStart,
           rssWarm, rssEnd);
     form_.reset();
 }

@@ -6,6 +6,8 @@
 #include "AboutBox.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "FavouritesWindow.h"
+#include "HistoryWindow.h"
 #include "MainWindow.h"
 #include "ReferenceTables.h"
 #include "StartedForm.h"
@@ -13,6 +15,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -90,6 +93,7 @@ private slots:
     void headingNamesTheChosenCategory();
     void everyButtonHasAName();
     void tablesGridIsNamedByItsTitle();
+    void keptPairWindowsNameTheirListsAndButtons();
     void aboutBoxFiguresSayWhatTheyCount();
     void newResultIsAnnounced();
     void keysInListConvertAndKeepTheFocus_data();
@@ -131,6 +135,17 @@ void AccessibilityTest::tablesGridIsNamedByItsTitle() {
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("상수 테이블"));
     QTest::mouseClick(dialog.BtnTableChange, Qt::LeftButton);
     QCOMPARE(AccessibleName(dialog.ConstGrid), QStringLiteral("접두어 크기"));
+}
+
+void AccessibilityTest::keptPairWindowsNameTheirListsAndButtons() {
+    MainWindow form;
+    form.openHistory();
+    form.manageFavourites();
+    QCOMPARE(AccessibleName(form.historyWindow()->HistoryList), QStringLiteral("변환 기록, 새것부터"));
+    QCOMPARE(AccessibleName(form.favouritesWindow()->FavouritesList), QStringLiteral("즐겨찾기"));
+    for (QWidget* window : {static_cast<QWidget*>(form.historyWindow()), static_cast<QWidget*>(form.favouritesWindow())})
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY2(!AccessibleName(button).trimmed().isEmpty(), qPrintable(button->objectName()));
 }
 
 void AccessibilityTest::aboutBoxFiguresSayWhatTheyCount() {

@@ -632,6 +632,8 @@ void MainWindow::FillFavouritesMenu() {
     Guarded([this] {
         for (QAction* old : favouriteActions_) {
             menus_.favourites->removeAction(old);
+            // Its name is the new action's now; deleted later, as it may be the one running.
+            old->setObjectName(QString());
             old->deleteLater();
         }
         favouriteActions_.clear();

@@ -584,7 +584,7 @@ std::optional<std::string> AnswerSpecial(const Options& o, const std::vector<std
         const Resolved& r = OneReading(choices, from, first);
         std::string buffer;
         if (words[0].empty()) return std::string();
-        s = {r.category, r.from, ParseDecimal(AsLocale(words[0], sep, buffer), sep)};
+        s = {r.category, r.from, ParseDecimal(AsLocale(words[0], sep, buffer), sep), {}};
     }
     if (s.category->kind != CategoryKind::Ratio)
         throw UsageError("a temperature cannot be written in parts");

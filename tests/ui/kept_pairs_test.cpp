@@ -365,7 +365,8 @@ void KeptPairsTest::pairsAndHistorySurviveAKill() {
 
 void KeptPairsTest::junkFilesAreSetAsideAndTheStartIsTheUsualOne_data() {
     QTest::addColumn<QByteArray>("junk");
-    QTest::newRow("random bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage", 24);
+    static constexpr char kBinary[] = "\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage";
+    QTest::newRow("binary") << QByteArray(kBinary, sizeof kBinary - 1);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut short") << QByteArray(R"({"format":"mervalo-favourites","version":1,"items":[{"category":12,)");
     QTest::newRow("another format") << QByteArray(R"({"format":"something else","version":1,"items":[]})");

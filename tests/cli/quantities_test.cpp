@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,11 @@ TEST(Quantities, PartsAreNotedAsTheirOwnConversionsWouldBe) {
 class UserUnitsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) / "mervalo-cli-units";
+        // A folder of this test's own: ctest runs the file's tests side by side, and one's
+        // TearDown would remove another's file.
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("mervalo-cli-units-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_ / "mervalo");
         file_ = (dir_ / "mervalo" / "units").string();
         std::ofstream(file_) << "가마 = 80 kg\nbag = 40 kg\nnot a unit line\n포대 = 0.5 가마\nkg = 2 g\n";

@@ -21,11 +21,6 @@ const QString kHistoryFormat = QStringLiteral("mervalo-history");
 // Longer texts come from no conversion the window shows; such an item is junk.
 constexpr qsizetype kLongestText = 1000;
 
-// A text fit to show on one line of a list or menu.
-bool IsShowable(const QString& text) {
-    return text.size() <= kLongestText &&
-           std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
-}
 
 QJsonObject UnitToJson(const KeptUnit& unit) {
     QJsonObject json{{QStringLiteral("unit"), unit.label}, {QStringLiteral("row"), unit.position}};
@@ -41,7 +36,7 @@ std::optional<KeptUnit> UnitFromJson(const QJsonValue& value) {
     unit.position = json.value(QStringLiteral("row")).toInt(-1);
     unit.exponent = json.value(QStringLiteral("power")).toInt(0);
     unit.derived = json.value(QStringLiteral("derived")).toBool(false);
-    if (unit.label.isEmpty() || !IsShowable(unit.label) || unit.position < 0 ||
+    if (unit.label.isEmpty() || !IsKeepableText(unit.label) || unit.position < 0 ||
         unit.position > 10000 || unit.exponent < -30 || unit.exponent > 30)
         return std::nullopt;
     return unit;
@@ -79,7 +74,7 @@ std::optional<HistoryEntry> EntryFromJson(const QJsonObject& json) {
     entry.input = json.value(QStringLiteral("input")).toString();
     entry.result = json.value(QStringLiteral("result")).toString();
     const QString values = json.value(QStringLiteral("values")).toString();
-    if (!pair || !IsShowable(entry.input) || !IsShowable(entry.result) ||
+    if (!pair || !IsKeepableText(entry.input) || !IsKeepableText(entry.result) ||
         (values != QStringLiteral("table") && values != QStringLiteral("definitions")))
         return std::nullopt;
     entry.pair = *pair;
@@ -112,11 +107,22 @@ QJsonArray ItemsTo(const std::vector<Item>& items, ToJson toJson) {
     return json;
 }
 
-QString CannotKeepNote(const QString& what, const QString& why) {
-    return QStringLiteral("%1을(를) 저장하지 못했습니다(%2). 프로그램을 닫을 때까지만 남습니다.").arg(what, why);
+// After a failed write: the note says what is not kept and why; the first failure of
+// a run is also printed, and true is returned so that the store says it once.
+bool NoteCannotKeep(QString& note, bool& said, const QString& what, const char* english, const QString& why) {
+    note = QStringLiteral("%1을(를) 저장하지 못했습니다(%2). 프로그램을 닫을 때까지만 남습니다.").arg(what, why);
+    if (said) return false;
+    said = true;
+    std::fprintf(stderr, "mervalo: %s not kept: %s\n", english, qUtf8Printable(why));
+    return true;
 }
 
 }  // namespace
+
+bool IsKeepableText(const QString& text) {
+    return text.size() <= kLongestText &&
+           std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
 
 KeptUnit KeepUnit(const QuantityCategory& category, UnitRef unit) {
     return {FromUtf8(UnitLabel(category, unit)), unit.position, unit.exponent, unit.derived != 0};
@@ -180,14 +186,8 @@ void FavouritesStore::Update(Change&& change) {
     }
     pairs_ = std::move(pairs);
     const QString why = WriteKeptFile(path_, kFavouritesFormat, ItemsTo(pairs_, PairToJson));
-    if (!why.isEmpty()) {
-        note_ = CannotKeepNote(QStringLiteral("즐겨찾기"), why);
-        if (!cannotKeep_) {
-            cannotKeep_ = true;
-            std::fprintf(stderr, "mervalo: favourites not kept: %s\n", qUtf8Printable(why));
-            emit CannotKeep(note_);
-        }
-    }
+    if (!why.isEmpty() && NoteCannotKeep(note_, cannotKeep_, QStringLiteral("즐겨찾기"), "favourites", why))
+        emit CannotKeep(note_);
     emit Changed();
 }
 
@@ -309,14 +309,8 @@ void HistoryStore::Write(bool clear) {
     }
     pending_.clear();
     const QString why = WriteKeptFile(path_, kHistoryFormat, ItemsTo(entries_, EntryToJson));
-    if (!why.isEmpty()) {
-        note_ = CannotKeepNote(QStringLiteral("변환 기록"), why);
-        if (!cannotKeep_) {
-            cannotKeep_ = true;
-            std::fprintf(stderr, "mervalo: history not kept: %s\n", qUtf8Printable(why));
-            emit CannotKeep(note_);
-        }
-    }
+    if (!why.isEmpty() && NoteCannotKeep(note_, cannotKeep_, QStringLiteral("변환 기록"), "history", why))
+        emit CannotKeep(note_);
     emit Changed();
 }
 

@@ -44,6 +44,10 @@ KeptUnit KeepUnit(const QuantityCategory& category, UnitRef unit);
 /// units file no longer has it.
 std::optional<UnitRef> FindKeptUnit(const QuantityCategory& category, const KeptUnit& kept);
 
+/// Whether `text` can be kept and shown again on one line: at most 1000 characters and
+/// no control characters. Anything else in a kept file is junk.
+bool IsKeepableText(const QString& text);
+
 /// "psi → MPa (압력)".
 QString PairText(const KeptPair& pair);
 

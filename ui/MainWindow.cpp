@@ -718,10 +718,7 @@ void MainWindow::KeepInHistory() {
     const UnitRef to = toList_->SelectedUnit();
     const QString shown = result_->text();
     if (!resultCurrent_ || shown.isEmpty() || from == to) return;
-    // Kept files hold one line of at most 1000 characters per text.
-    if (convertedInput_.size() > 1000 ||
-        std::any_of(convertedInput_.begin(), convertedInput_.end(), [](QChar c) { return c.unicode() < 0x20; }))
-        return;
+    if (!IsKeepableText(convertedInput_)) return;
     const QuantityCategory& category = Category(currentCategory_);
     history_->Add({KeptPair{currentCategory_, KeepUnit(category, from), KeepUnit(category, to)},
                    convertedInput_, shown, ValuesChoice() == Values::Definitions});

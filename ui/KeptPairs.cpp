@@ -21,7 +21,6 @@ const QString kHistoryFormat = QStringLiteral("mervalo-history");
 // Longer texts come from no conversion the window shows; such an item is junk.
 constexpr qsizetype kLongestText = 1000;
 
-
 QJsonObject UnitToJson(const KeptUnit& unit) {
     QJsonObject json{{QStringLiteral("unit"), unit.label}, {QStringLiteral("row"), unit.position}};
     if (unit.exponent != 0) json.insert(QStringLiteral("power"), unit.exponent);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Mervalo needs that this machine lacks.
-# Usage: scripts/deps.sh build|test|bench|windows|arm64
+# Usage: scripts/deps.sh build|test|bench|windows|arm64|web|browser
 #   test and bench include build; windows and arm64 are the cross builds of
-#   scripts/cross.sh (arm64 adds the architecture to dpkg for its libraries).
+#   scripts/cross.sh (arm64 adds the architecture to dpkg for its libraries); web
+#   builds the web page (scripts/web.sh), browser runs its tests (tests/web/).
 set -euo pipefail
 
 # fonts-nanum: NanumSquare covers every text of the windows (Hangul, ² ³ ⁴, μ τ σ π,
@@ -27,6 +28,12 @@ windows_pkgs=(cmake make g++-mingw-w64-x86-64-posix wine64 googletest)
 arm64_pkgs=(crossbuild-essential-arm64 qemu-user-static qt6-base-dev:arm64 libgl-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64)
 
+# The web page: emscripten compiles the core (it brings node, which also runs the
+# help's generator); cmake and make drive it.
+web_pkgs=(cmake make emscripten)
+# The page's tests: headless Chromium driven through ChromeDriver by Selenium.
+browser_pkgs=(chromium chromium-driver python3-selenium)
+
 foreign=""
 case "${1:-build}" in
   build) wanted=("${build_pkgs[@]}") ;;
@@ -34,7 +41,9 @@ case "${1:-build}" in
   bench) wanted=("${build_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
   windows) wanted=("${windows_pkgs[@]}") ;;
   arm64) wanted=("${build_pkgs[@]}" "${arm64_pkgs[@]}"); foreign=arm64 ;;
-  *) echo "usage: $0 build|test|bench|windows|arm64" >&2; exit 2 ;;
+  web) wanted=("${web_pkgs[@]}") ;;
+  browser) wanted=("${browser_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|bench|windows|arm64|web|browser" >&2; exit 2 ;;
 esac
 
 missing=()

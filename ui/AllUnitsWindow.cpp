@@ -8,6 +8,7 @@
 #include "Definitions.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "ResultNotes.h"
 #include "Tooltip.h"
 #include "DerivedUnits.h"
 #include "UnitNames.h"
@@ -30,11 +31,8 @@ namespace {
 // What the row shows for `input`: the result text, or the reason it has none.
 QString RowText(const QuantityCategory& category, UnitRef source, UnitRef unit,
                 const std::string& input, const std::string& sep, Values values) {
-    ConversionState scratch;  // the main window's state stays its own
     try {
-        return FromUtf8(ConvertText(category, source, unit, input, scratch, sep, 7, values));
-    } catch (const ConversionError& e) {
-        return WithFinalPeriod(FromUtf8(e.message()));
+        return FromUtf8(ResultOrReason(category, source, unit, input, sep, values));
     } catch (const std::exception& e) {
         return WithFinalPeriod(QString::fromUtf8(e.what()));
     }

@@ -18,6 +18,7 @@
 #include "KeptPairs.h"
 #include "ProgramIcon.h"
 #include "ReferenceTables.h"
+#include "ResultNotes.h"
 #include "Tooltip.h"
 #include "UnitFinder.h"
 #include "UnitNames.h"
@@ -842,75 +843,28 @@ void MainWindow::ShowMark(QAction* mark, const QString& text, QStyle::StandardPi
 QString MainWindow::OtherValue(UnitRef from, UnitRef to, const QString& input,
                                const QString& shown) const {
     if (shown.isEmpty()) return {};
-    const bool definitions = ValuesChoice() == Values::Definitions;
-    ConversionState scratch;  // the window's own state is the shown result's
-    try {
-        return FromUtf8(ConvertText(Category(currentCategory_), from, to, input.toStdString(),
-                                    scratch, decimalSeparator_, 7,
-                                    definitions ? Values::Table : Values::Definitions));
-    } catch (const ConversionError& e) {
-        return WithFinalPeriod(FromUtf8(e.message()));
-    }
+    return FromUtf8(ResultOrReason(Category(currentCategory_), from, to, input.toStdString(),
+                                   decimalSeparator_, OtherValues(ValuesChoice())));
 }
 
 void MainWindow::ShowMarks(const QString& shown, const QString& other, UnitRef from) {
-    const bool definitions = ValuesChoice() == Values::Definitions;
     // The other mode's answer where it differs in the shown digits, with how far the
     // table's answer lies from the definition's.
-    QString deviation;
-    if (!shown.isEmpty() && other != shown) {
-        const std::string& sep = decimalSeparator_;
-        const auto table = TryParseDecimal((definitions ? other : shown).toStdString(), sep);
-        const auto defined = TryParseDecimal((definitions ? shown : other).toStdString(), sep);
-        if (table && defined && *defined != Real(0)) {
-            const Real d = *table / *defined - Real(1);
-            const QString sign = d < Real(0) ? QStringLiteral("−") : QStringLiteral("+");
-            const QString percent = sign + FromUtf8(PercentDigits(d, sep)) + QStringLiteral(" %");
-            deviation = definitions ? QStringLiteral("표값 ") + other + QStringLiteral(", 정의값과 ") +
-                                          percent + QStringLiteral(" (누르면 표값으로 계산)")
-                                    : QStringLiteral("정의값 ") + other + QStringLiteral(", 표값과 ") +
-                                          percent + QStringLiteral(" (누르면 정의값으로 계산)");
-        }
-    }
-    ShowMark(actions_.deviationMark, deviation, QStyle::SP_MessageBoxInformation);
-
+    ShowMark(actions_.deviationMark,
+             FromUtf8(DeviationMarkText(shown.toStdString(), other.toStdString(), ValuesChoice(),
+                                        decimalSeparator_)),
+             QStyle::SP_MessageBoxInformation);
     QString below;
-    const QuantityCategory& category = Category(currentCategory_);
-    if (!shown.isEmpty() && category.kind == CategoryKind::Temperature &&
-        BelowAbsoluteZero(from.position, state_.LastInput, ValuesChoice())) {
-        static const QString kScales[] = {QStringLiteral("℃"), QStringLiteral("℉"),
-                                          QStringLiteral("K"), QStringLiteral("R")};
-        const QString scale = QStringLiteral(" ") + kScales[from.position];
-        const Real zero = AbsoluteZero(from.position, ValuesChoice());
-        below = FromUtf8(FormatResult(state_.LastInput, decimalSeparator_)) + scale +
-                QStringLiteral("는 절대영도(") + FromUtf8(FormatResult(zero, decimalSeparator_)) +
-                scale + QStringLiteral(")보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
-    }
+    if (!shown.isEmpty() && Category(currentCategory_).kind == CategoryKind::Temperature)
+        below = FromUtf8(BelowAbsoluteZeroText(from.position, state_.LastInput, ValuesChoice(),
+                                               decimalSeparator_));
     ShowMark(actions_.belowAbsoluteZero, below, QStyle::SP_MessageBoxWarning);
 }
 
 QString MainWindow::OtherValuesTip(UnitRef from, UnitRef to, const QString& shown,
                                    const QString& other) const {
-    if (shown.isEmpty()) return {};
-    const QuantityCategory& category = Category(currentCategory_);
-    const bool definitions = ValuesChoice() == Values::Definitions;
-    QStringList says;
-    if (other != shown)
-        says << (definitions ? QStringLiteral("표의 값으로 계산하면 ") + other
-                             : QStringLiteral("정의값으로 계산하면 ") + other +
-                                   QStringLiteral(" (유틸리티 › 정의값으로 계산)"));
-    if (definitions && category.kind == CategoryKind::Ratio) {
-        QStringList without;
-        for (const UnitRef unit : {from, to}) {
-            const QString label = FromUtf8(category.entries[static_cast<std::size_t>(unit.position)].label);
-            if (!HasDefinition(currentCategory_, unit.position) && !without.contains(label))
-                without << label;
-        }
-        if (!without.isEmpty())
-            says << QStringLiteral("하나로 정해진 정의가 없는 단위(") + without.join(u", ") +
-                        QStringLiteral(")는 표의 값으로 계산했습니다");
-    }
-    return says.join(QStringLiteral(" · "));
+    return FromUtf8(ResultTipText(Category(currentCategory_), from, to, shown.toStdString(),
+                                  other.toStdString(), ValuesChoice()));
 }
 
 // ---- Events ----------------------------------------------------------------------

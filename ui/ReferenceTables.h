@@ -10,8 +10,7 @@
 
 #include <QDialog>
 
-#include <array>
-#include <string_view>
+#include "ReferenceData.h"
 
 class QFrame;
 class QLabel;
@@ -22,18 +21,6 @@ namespace mervalo {
 
 /// Which table the dialog shows.
 enum class TableMode { Prefixes = 0, Constants = 1 };
-
-/// One row of a reference table: name cell and value cell, as displayed.
-struct TableRow {
-    std::string_view name;
-    std::string_view value;
-};
-
-/// Header (row 0) and 34 constants; an empty name continues the constant above.
-extern const std::array<TableRow, 35> ConstantTable;
-/// Header (row 0) and 17 prefixes as (prefix part, exponent part); the grid shows
-/// "1 " + prefix part and "1.0" + exponent part.
-extern const std::array<TableRow, 18> PrefixTable;
 
 class ReferenceTablesDialog : public QDialog {
     Q_OBJECT

@@ -7,8 +7,6 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Tooltip.h"
-#include "DerivedUnits.h"
-#include "UnitNames.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -84,14 +82,7 @@ UnitFinder::UnitFinder(QWidget* parent) : QDialog(parent) {
 }
 
 QString UnitFinder::RowText(const UnitHit& hit) {
-    const QString unit =
-        !hit.unit().IsRow()
-            ? FromUtf8(MultipleText(*hit.category, hit.unit(), SystemDecimalSeparator()))
-            : FromUtf8(hit.category->entries[static_cast<std::size_t>(hit.position)].label);
-    QString text = unit + QStringLiteral(" — ") + FromUtf8(hit.category->caption);
-    if (const DerivedUnit* d = DerivedOf(*hit.category, hit.unit()); d && d->IsUsers())
-        text += QStringLiteral(" (사용자 단위)");
-    return text;
+    return FromUtf8(FinderRowText(hit, SystemDecimalSeparator()));
 }
 
 void UnitFinder::ShowUserUnitsProblems(const QStringList& problems) {

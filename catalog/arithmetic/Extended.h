@@ -217,12 +217,22 @@ struct Binary128 {  // as it lies in memory: the fraction's low word first
     std::uint64_t lo, hi;
 };
 constexpr std::uint64_t kFractionHigh = (std::uint64_t{1} << 48) - 1;
+// std::bit_cast, or the compiler's builtin beneath it where the C++ library predates
+// it (the one emscripten brings for the web page).
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
 }  // namespace native_detail
 
 /// The binary128 value rounded once to nearest even, as the x87 reads a literal: the
 /// same exponent bias, so only the fraction's 49 lowest bits go.
 constexpr Extended FromNative(long double v) {
-    const auto b = std::bit_cast<native_detail::Binary128>(v);
+    const auto b = native_detail::BitCast<native_detail::Binary128>(v);
     const std::uint16_t sign = (b.hi >> 63) != 0 ? Extended::kSignBit : 0;
     int e = static_cast<int>((b.hi >> 48) & Extended::kMaxExponent);
     const std::uint64_t high = b.hi & native_detail::kFractionHigh;
@@ -251,8 +261,8 @@ constexpr long double ToNative(Extended x) {
     const std::uint64_t sign = x.Negative() ? std::uint64_t{1} << 63 : 0;
     const std::uint64_t top = std::uint64_t{Extended::kMaxExponent} << 48;
     if (x.IsNaN() || x.IsUnsupported())
-        return std::bit_cast<long double>(native_detail::Binary128{0, sign | top | std::uint64_t{1} << 47});
-    if (x.IsInf()) return std::bit_cast<long double>(native_detail::Binary128{0, sign | top});
+        return native_detail::BitCast<long double>(native_detail::Binary128{0, sign | top | std::uint64_t{1} << 47});
+    if (x.IsInf()) return native_detail::BitCast<long double>(native_detail::Binary128{0, sign | top});
     const std::uint64_t m = x.Significand();
     // A denormal (no integer bit) has the smallest normal's scale, as a binary128
     // subnormal with the same fraction does.
@@ -260,7 +270,7 @@ constexpr long double ToNative(Extended x) {
         ? static_cast<std::uint64_t>(x.BiasedExponent() == 0 ? 1 : x.BiasedExponent())
         : 0;
     const std::uint64_t fraction = m & ~Extended::kIntegerBit;
-    return std::bit_cast<long double>(
+    return native_detail::BitCast<long double>(
         native_detail::Binary128{fraction << 49, sign | e << 48 | fraction >> 15});
 }
 #endif

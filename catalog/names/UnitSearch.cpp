@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "DerivedUnits.h"
 #include "UnitNames.h"
 
 namespace mervalo {
@@ -194,6 +195,18 @@ std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most, int 
                         UnitLabel(*s.category, s.unit), s.unit.exponent, s.unit.derived});
     }
     return hits;
+}
+
+std::string FinderRowText(const UnitHit& hit, std::string_view sep) {
+    const QuantityCategory& category = *hit.category;
+    std::string text = !hit.unit().IsRow()
+                           ? MultipleText(category, hit.unit(), sep)
+                           : std::string(category.entries[static_cast<std::size_t>(hit.position)].label);
+    text += " — ";
+    text += category.caption;
+    if (const DerivedUnit* d = DerivedOf(category, hit.unit()); d && d->IsUsers())
+        text += " (사용자 단위)";
+    return text;
 }
 
 }  // namespace mervalo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,5 +45,9 @@ std::vector<UnitHit> SearchUnits(std::string_view query, int current = 0);
 /// `current` first among equals, one hit per unit, each with rank Contains and the
 /// unit's label (a multiple's symbol). At most `most` hits.
 std::vector<UnitHit> SuggestUnits(std::string_view query, std::size_t most = 3, int current = 0);
+
+/// A finder's row for `hit`: the unit (a multiple or derived unit by its symbol) and
+/// its quantity, "ksi — 압력", with " (사용자 단위)" after a user's own unit.
+std::string FinderRowText(const UnitHit& hit, std::string_view sep = ".");
 
 }  // namespace mervalo

@@ -7,10 +7,19 @@
 #   4. the cross builds (scripts/cross.sh): mervalo-cli for Windows with its tests
 #      under wine, and the catalogue and mervalo-cli for arm64 with their tests under
 #      qemu-user. Each is skipped, saying why, where its tools cannot be installed;
-#      with MERVALO_REQUIRE_CROSS=1 (as .ci/run sets it) that fails the run instead.
+#      with MERVALO_REQUIRE_CROSS=1 (as .ci/run sets it) that fails the run instead;
+#   5. the web page (scripts/web.sh build, build-web/) in headless Chromium against
+#      mervalo-cli (tests/web/), skipped, saying why, where emscripten or Chromium
+#      cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
+# The browser goes in first: its libraries are on the machine while every other
+# step runs, the sanitizers' included, as on a developer's desktop.
+browser=yes
+if ! bash scripts/deps.sh browser || ! bash scripts/deps.sh web; then
+  browser=no
+fi
 jobs=$(nproc)
 # Tests on, whatever an earlier configure chose; a tree without tests fails in ctest.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVALO_BUILD_TESTS=ON >/dev/null
@@ -45,3 +54,13 @@ for target in windows arm64; do
   [ "$target" = arm64 ] && args+=(--cli)
   bash scripts/cross.sh "${args[@]}"
 done
+
+echo "== web page (build-web/)"
+if [ "$browser" = yes ]; then
+  bash scripts/web.sh build
+  # Debian's python3, which has the selenium package (not another python on PATH).
+  /usr/bin/python3 tests/web/page_test.py build-web/site build/cli/mervalo-cli
+else
+  echo "mervalo: skipped the web page's tests: emscripten or Chromium could not be" \
+    "installed (bash scripts/deps.sh web; bash scripts/deps.sh browser say why)" >&2
+fi

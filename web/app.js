@@ -6,7 +6,9 @@
 import createMervaloCore from './mervalo-core.js';
 
 const $ = (id) => document.getElementById(id);
-const kCaption = document.title;
+// The title element keeps the caption's two blanks; document.title collapses them.
+const titleElement = document.querySelector('title');
+const kCaption = titleElement.textContent;
 const kDefinitionsMark = ' · 정의값으로 계산';
 
 // ---- The core ------------------------------------------------------------------
@@ -177,23 +179,19 @@ function convertOnEnter() {
 }
 
 // A click converts and hands the focus back to the input; the keys convert and leave
-// the focus in the list, so the next key moves on from there.
+// the focus in the list, so the next key moves on from there. A click on a new row
+// changes the selection first (converted then), a click on the selected row only
+// clicks, and converts all the same.
 function wireList(list) {
-  let clicked = false;
-  list.addEventListener('pointerdown', () => { clicked = true; });
-  list.addEventListener('change', () => {
-    const byClick = clicked;
-    clicked = false;
-    if (convertSelection() && byClick) focusInput();
-  });
+  let changed = null;  // whether the conversion of the last change succeeded
+  list.addEventListener('change', () => { changed = convertSelection(); });
   list.addEventListener('click', () => {
-    if (clicked) {
-      // A click on the row already selected changes nothing and still converts.
-      clicked = false;
-      if (convertSelection()) focusInput();
-    }
+    const converted = changed ?? convertSelection();
+    changed = null;
+    if (converted) focusInput();
   });
   list.addEventListener('keydown', (event) => {
+    changed = null;
     if (event.key === 'Enter') {
       event.preventDefault();
       if (convertSelection()) focusInput();
@@ -226,7 +224,7 @@ async function copyResult() {
 
 function toggleExactValues() {
   const on = exactValues.checked;
-  document.title = on ? kCaption + kDefinitionsMark : kCaption;
+  titleElement.textContent = on ? kCaption + kDefinitionsMark : kCaption;
   $('ExactModeBadge').hidden = !on;
   result.setAttribute('aria-description', on ? '정의값으로 계산 중' : '');
   // The result shown is converted again by the other values; a failed input, whose

@@ -17,6 +17,7 @@
 #include "Convert.h"
 #include "Definitions.h"
 #include "PositionOf.h"
+#include "ResultNotes.h"
 
 using namespace mervalo;
 
@@ -426,6 +427,61 @@ TEST(Definitions, PlainDecimalsAreThoseWithoutOperatorOrPi) {
     EXPECT_FALSE(IsPlainDecimal("400/121"));
     EXPECT_FALSE(IsPlainDecimal("0.3048×0.3048"));
     EXPECT_FALSE(IsPlainDecimal("π"));
+}
+
+// The notes beside a result, which the window and the web page both show.
+TEST(ResultNotes, DeviationMarkNamesTheOtherModeAndTheGap) {
+    struct Case {
+        std::string_view shown, other;
+        Values values;
+        std::string_view mark;
+    };
+    const Case cases[] = {
+        {"400", "392.7273", Values::Table, "정의값 392.7273, 표값과 +1.9 % (누르면 정의값으로 계산)"},
+        {"392.7273", "400", Values::Definitions, "표값 400, 정의값과 +1.9 % (누르면 표값으로 계산)"},
+        {"0.3047999", "0.3048", Values::Table, "정의값 0.3048, 표값과 −0.000033 % (누르면 정의값으로 계산)"},
+        {"0.3048", "0.3048", Values::Table, ""},                     // agree in the shown digits
+        {"", "0.3048", Values::Table, ""},                           // no result
+        {"1E4000", "Floating point overflow.", Values::Table, ""},   // the other mode failed
+        {"5", "0", Values::Table, ""},                               // no gap to a zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeviationMarkText(c.shown, c.other, c.values, "."), c.mark) << c.shown << " / " << c.other;
+}
+
+TEST(ResultNotes, BelowAbsoluteZeroOnlyUnderThatModesZero) {
+    EXPECT_EQ(BelowAbsoluteZeroText(0, Real(-300), Values::Table, "."),
+              "-300 ℃는 절대영도(-273 ℃)보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
+    EXPECT_EQ(BelowAbsoluteZeroText(1, Real(-460.5L), Values::Definitions, ","),
+              "-460,5 ℉는 절대영도(-459,67 ℉)보다 낮아 있을 수 없는 온도입니다. 결과는 공식이 주는 값입니다.");
+    EXPECT_EQ(BelowAbsoluteZeroText(0, Real(-273), Values::Table, "."), "");
+    EXPECT_EQ(BelowAbsoluteZeroText(0, Real(-273.1L), Values::Definitions, "."), "");
+    EXPECT_EQ(BelowAbsoluteZeroText(2, Real(0), Values::Table, "."), "");
+}
+
+TEST(ResultNotes, TipSaysTheOtherValueAndUnitsWithoutDefinition) {
+    const QuantityCategory& length = Category(1);
+    const UnitRef ri{PositionOf(1, "리")}, meter{PositionOf(1, "meter")};
+    EXPECT_EQ(ResultTipText(length, ri, meter, "400", "392.7273", Values::Table),
+              "정의값으로 계산하면 392.7273 (유틸리티 › 정의값으로 계산)");
+    EXPECT_EQ(ResultTipText(length, meter, meter, "1", "1", Values::Table), "");
+    EXPECT_EQ(ResultTipText(length, ri, meter, "", "", Values::Table), "");
+    const EntryRef odd = WithoutDefinition().front();
+    const QuantityCategory& category = Category(odd.id);
+    const UnitRef unit{odd.pos};
+    const std::string label(category.entries[static_cast<std::size_t>(odd.pos)].label);
+    EXPECT_EQ(ResultTipText(category, unit, unit, "1", "1", Values::Definitions),
+              "하나로 정해진 정의가 없는 단위(" + label + ")는 표의 값으로 계산했습니다");
+}
+
+TEST(ResultNotes, ResultOrReasonNeverThrowsForAnInput) {
+    const QuantityCategory& length = Category(1);
+    EXPECT_EQ(ResultOrReason(length, {PositionOf(1, "meter")}, {PositionOf(1, "inch")}, "1", ".",
+                             Values::Table),
+              "39.37008");
+    EXPECT_EQ(ResultOrReason(length, {0}, {0}, "abc", ".", Values::Table),
+              "'abc' is not a valid floating point value.");
+    EXPECT_THROW(ResultOrReason(length, {99}, {0}, "1", ".", Values::Table), std::out_of_range);
 }
 
 }  // namespace

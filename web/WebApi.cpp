@@ -152,7 +152,7 @@ using namespace mervalo;
 extern "C" {
 
 /// Every category in id order: its button's object name, caption, kind and the labels
-/// of its list with each row's tooltip.
+/// of its list.
 const char* mervalo_categories() {
     return Answered([](std::string& out) {
         out += '[';
@@ -171,13 +171,19 @@ const char* mervalo_categories() {
                 AppendString(labels, category.entries[static_cast<std::size_t>(pos)].label);
             }
             labels += ']';
-            std::string& tips = object.Key("tips");
-            tips += '[';
-            for (int pos = 0; pos < EntryCount(id); ++pos) {
-                if (pos > 0) tips += ',';
-                AppendString(tips, UnitTooltip(id, pos, kSep));
-            }
-            tips += ']';
+        }
+        out += ']';
+    });
+}
+
+/// The tooltips of category `id`'s rows, in list order; asked for when its lists are
+/// filled, as working each out costs the start more than all the rest.
+const char* mervalo_tips(int id) {
+    return Answered([id](std::string& out) {
+        out += '[';
+        for (int pos = 0; pos < EntryCount(id); ++pos) {
+            if (pos > 0) out += ',';
+            AppendString(out, UnitTooltip(id, pos, kSep));
         }
         out += ']';
     });

@@ -68,6 +68,7 @@ function unitOption(label, tip, unit) {
 }
 
 function fillLists(cat) {
+  cat.tips ??= ask('mervalo_tips', cat.id);
   for (const list of [fromList, toList]) {
     const options = cat.labels.map((label, pos) =>
       unitOption(label, cat.tips[pos], { pos, exp: 0, der: 0 }));
@@ -457,6 +458,8 @@ async function start() {
   focusInput();
   $('Status').textContent = '';
   document.body.dataset.ready = 'true';
+  // For bench/web/: the page is ready and its first conversion is on screen.
+  performance.mark('mervalo-ready');
 }
 
 start();

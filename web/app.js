@@ -434,6 +434,9 @@ function wireControls() {
   $('FindText').addEventListener('keydown', finderKeys);
   $('FindList').addEventListener('keydown', finderKeys);
   $('FindList').addEventListener('dblclick', () => takeHit(false));
+  // A touch screen has no Shift+Enter.
+  $('FindToSource').addEventListener('click', () => takeHit(false));
+  $('FindToTarget').addEventListener('click', () => takeHit(true));
 }
 
 async function start() {

@@ -331,6 +331,12 @@ class PageTest(unittest.TestCase):
         self.type_input("1")
         out, _, _ = cli("1", "psi", "ksi")
         self.assertEqual(self.value("Edit2"), out.strip())
+        # On a touch screen, the buttons do what Enter and Shift+Enter do.
+        self.el("MenuFindUnit").click()
+        self.el("FindText").send_keys("MPa")
+        self.el("FindToTarget").click()
+        self.assertEqual((self.selected("ListBox1"), self.selected("ListBox2")), ("psi", "MPa"))
+        self.assertEqual(self.value("Edit2"), "0.006894757")
         # A misspelling offers close names under a note.
         self.el("MenuFindUnit").click()
         self.el("FindText").send_keys("inhc")

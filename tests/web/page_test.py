@@ -314,6 +314,18 @@ class PageTest(unittest.TestCase):
         self.assertTrue(warning.is_displayed())
         self.assertIn("절대영도(-273 ℃)", warning.get_attribute("aria-label"))
 
+    def test_copy_puts_the_result_on_the_clipboard(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.choose("ListBox1", "meter")
+        self.choose("ListBox2", "inch")
+        self.el("MenuCopyResult").click()
+        self.wait_for("document.getElementById('Status').textContent !== ''")
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('failed: ' + e));")
+        self.assertEqual(copied, "39.37008")
+
     def test_finder_puts_units_into_either_list(self):
         from selenium.webdriver.common.keys import Keys
         self.el("MenuFindUnit").click()

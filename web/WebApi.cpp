@@ -103,6 +103,13 @@ const char* Answered(Write&& write) noexcept {
     return out.c_str();
 }
 
+// A text the page hands over with its length: a NUL typed into the input is part of
+// it, as it is of the window's, and must not end it early.
+std::string_view Text(const char* bytes, int size) {
+    return bytes != nullptr && size > 0 ? std::string_view(bytes, static_cast<std::size_t>(size))
+                                        : std::string_view();
+}
+
 Values ValuesOf(int definitions) { return definitions != 0 ? Values::Definitions : Values::Table; }
 
 // A row's tooltip, or for a multiple or derived unit what it is made of first, as the
@@ -149,6 +156,7 @@ void AppendTable(std::string& out, std::span<const TableRow> rows) {
 
 using namespace mervalo;
 
+// Texts come in as UTF-8 bytes and their count; answers go out as NUL-ended JSON.
 extern "C" {
 
 /// Every category in id order: its button's object name, caption, kind and the labels
@@ -193,13 +201,13 @@ const char* mervalo_tips(int id) {
 /// exponent, derived number) by the table (0) or the definitions (1): the result, or
 /// the error as the window reports it, with the notes beside a result.
 const char* mervalo_convert(int id, int fromPos, int fromExp, int fromDer, int toPos, int toExp,
-                            int toDer, const char* input, int definitions) {
+                            int toDer, const char* input, int inputBytes, int definitions) {
     return Answered([&](std::string& out) {
         const QuantityCategory& category = Category(id);
         const UnitRef from{fromPos, fromExp, fromDer};
         const UnitRef to{toPos, toExp, toDer};
         const Values values = ValuesOf(definitions);
-        const std::string_view text = input != nullptr ? input : "";
+        const std::string_view text = Text(input, inputBytes);
         ConversionState state;
         const std::string shown = ConvertText(category, from, to, text, state, kSep, 7, values);
         const std::string other =
@@ -216,9 +224,9 @@ const char* mervalo_convert(int id, int fromPos, int fromExp, int fromDer, int t
 
 /// The finder's rows for `query` (already in NFKC), the quantity `current` first
 /// among equals; close names when nothing matches, said in `note`.
-const char* mervalo_search(const char* query, int current) {
+const char* mervalo_search(const char* query, int queryBytes, int current) {
     return Answered([&](std::string& out) {
-        const std::string_view text = query != nullptr ? query : "";
+        const std::string_view text = Text(query, queryBytes);
         std::vector<UnitHit> hits = SearchUnits(text, current);
         bool similar = false;
         if (hits.empty() && text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
@@ -236,12 +244,12 @@ const char* mervalo_search(const char* query, int current) {
 /// `input` in the unit given converted into every unit of category `id`, by both
 /// modes, with the heading that says what was converted.
 const char* mervalo_all_units(int id, int pos, int exp, int der, const char* input,
-                              int definitions) {
+                              int inputBytes, int definitions) {
     return Answered([&](std::string& out) {
         const QuantityCategory& category = Category(id);
         const UnitRef source{pos, exp, der};
         const Values values = ValuesOf(definitions);
-        const std::string text = input != nullptr ? input : "";
+        const std::string text(Text(input, inputBytes));
         const std::string unit(UnitLabel(category, source));
         JsonObject answer(out);
         answer.Text("heading", std::string(category.caption) + ": " +

@@ -15,19 +15,20 @@ const kDefinitionsMark = ' · 정의값으로 계산';
 
 let core = null;
 
-// Calls a core function whose answer is a JSON document. Strings go in on the heap,
-// not the stack, so a pasted book is as safe as a number.
+// Calls a core function whose answer is a JSON document. A string goes in as its
+// UTF-8 bytes on the heap (not the stack, so a long paste is as safe as a number)
+// and their count, so that a NUL in it is a character like any other.
 function ask(name, ...args) {
   const held = [];
   try {
-    const values = args.map((arg) => {
-      if (typeof arg !== 'string') return arg;
-      const size = core.lengthBytesUTF8(arg) + 1;
-      const at = core._malloc(size);
+    const values = args.flatMap((arg) => {
+      if (typeof arg !== 'string') return [arg];
+      const bytes = core.lengthBytesUTF8(arg);
+      const at = core._malloc(bytes + 1);
       if (!at) throw new Error('Out of memory.');
       held.push(at);
-      core.stringToUTF8(arg, at, size);
-      return at;
+      core.stringToUTF8(arg, at, bytes + 1);
+      return [at, bytes];
     });
     return JSON.parse(core.UTF8ToString(core['_' + name](...values)));
   } finally {

@@ -260,6 +260,7 @@ class PageTest(unittest.TestCase):
         self.assertGreater(checked, 2000)
 
     def test_errors_show_the_window_s_text_and_no_result(self):
+        from selenium.webdriver.common.keys import Keys
         self.type_input("")
         self.choose("ListBox2", "inch")
         self.assertEqual(self.value("Edit2"), "")
@@ -276,6 +277,16 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.value("Edit2"), "")
             self.close_error()
             self.assertEqual(self.active_id(), "Edit1")
+        # Pasted text: a NUL is a character of the input, not its end, and a long paste
+        # is cut where the window's field cuts it.
+        for pasted, shown in (("1\x002", "'1\x002' is not a valid floating point value."),
+                              ("9" * 100000, "'" + "9" * 32767 + "' is not a valid floating point value.")):
+            self.js("const e = document.getElementById('Edit1'); e.value = ''; e.focus();"
+                    "document.execCommand('insertText', false, arguments[0]);", pasted)
+            self.el("Edit1").send_keys(Keys.ENTER)
+            self.assertEqual(self.error_text(), shown)
+            self.assertEqual(self.value("Edit2"), "")
+            self.close_error()
         # A category button with a bad input switches the lists and reports the error.
         self.type_input("abc", enter=False)
         self.el("BtnMass").click()

@@ -107,12 +107,19 @@ function showMark(mark, text) {
   mark.setAttribute('aria-label', text);
 }
 
+function showNotes(deviation, below) {
+  showMark($('DeviationMark'), deviation);
+  showMark($('BelowAbsoluteZero'), below);
+  const notes = [below, deviation].filter((text) => text !== '');
+  $('ResultNotes').textContent = notes.join(' · ');
+  $('ResultNotes').hidden = notes.length === 0;
+}
+
 function clearResult() {
   result.value = '';
   result.title = '';
   resultCurrent = false;
-  showMark($('DeviationMark'), '');
-  showMark($('BelowAbsoluteZero'), '');
+  showNotes('', '');
 }
 
 // Converts `text` between the selected units and shows the result with its notes, or
@@ -133,16 +140,27 @@ function convertText(text) {
   result.value = answer.result;
   result.title = answer.tip;
   resultCurrent = true;
-  showMark($('DeviationMark'), answer.deviation);
-  showMark($('BelowAbsoluteZero'), answer.below);
+  showNotes(answer.deviation, answer.below);
+  $('ResultSpoken').textContent = answer.result === '' ? ''
+    : `${answer.result} ${toList.options[toList.selectedIndex].text}`;
   refreshAllUnits();
   return true;
 }
 
 const convertSelection = () => convertText(input.value);
 
+// Whether the last press was a finger's: there the input is not given the focus after
+// a tap elsewhere, as the on-screen keyboard would cover the lists.
+let touching = false;
+document.addEventListener('pointerdown', (event) => { touching = event.pointerType === 'touch'; },
+  { capture: true });
+document.addEventListener('keydown', () => { touching = false; }, { capture: true });
+
 function focusInput() {
-  if (document.activeElement !== input) input.focus();
+  if (document.activeElement !== input) {
+    if (touching) return;
+    input.focus();
+  }
   input.select();
 }
 
@@ -181,19 +199,15 @@ function convertOnEnter() {
 }
 
 // A click converts and hands the focus back to the input; the keys convert and leave
-// the focus in the list, so the next key moves on from there. A click on a new row
-// changes the selection first (converted then), a click on the selected row only
-// clicks, and converts all the same.
+// the focus in the list, so the next key moves on from there.
 function wireList(list) {
-  let changed = null;  // whether the conversion of the last change succeeded
-  list.addEventListener('change', () => { changed = convertSelection(); });
+  list.addEventListener('change', convertSelection);
+  // After the change of the same press, converting again gives the same result; an
+  // error already on show is not shown twice.
   list.addEventListener('click', () => {
-    const converted = changed ?? convertSelection();
-    changed = null;
-    if (converted) focusInput();
+    if (convertSelection()) focusInput();
   });
   list.addEventListener('keydown', (event) => {
-    changed = null;
     if (event.key === 'Enter') {
       event.preventDefault();
       if (convertSelection()) focusInput();
@@ -230,9 +244,14 @@ function toggleExactValues() {
   $('ExactModeBadge').hidden = !on;
   result.setAttribute('aria-description', on ? '정의값으로 계산 중' : '');
   // The result shown is converted again by the other values; a failed input, whose
-  // result is not shown, is not read again.
+  // result is not shown, is not read again. A focused mark keeps the focus.
+  const focused = document.activeElement;
   if (resultCurrent) convertText(convertedInput);
   else refreshAllUnits();
+  if (focused && document.activeElement !== focused) {
+    if (focused.hidden) $('MenuExactValues').focus();
+    else focused.focus();
+  }
 }
 
 // Closing a modal dialog activates the window again, which puts "1" in the input;
@@ -369,6 +388,7 @@ function openAllUnits() {
   if (!dialog.open) dialog.show();
   refreshAllUnits();
   dialog.querySelector('button').focus();
+  dialog.scrollIntoView({ block: 'nearest' });
 }
 
 // ---- Start -----------------------------------------------------------------------
@@ -431,6 +451,11 @@ function wireControls() {
     runModal($('AboutBox'));
     $('OKButton').focus();
   });
+  // Esc closes the all-units window too, which is not modal.
+  $('AllUnits').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') $('AllUnits').close();
+  });
+  $('AllUnits').addEventListener('close', focusInput);
   $('FindText').addEventListener('input', findTextChange);
   $('FindText').addEventListener('keydown', finderKeys);
   $('FindList').addEventListener('keydown', finderKeys);

@@ -209,6 +209,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.active_id(), "BtnPressure")
         self.el("BtnMagFld").click()
         self.assertEqual(self.active_id(), "Edit1")
+        # A click on the row already selected converts what the input holds now.
+        self.el("BtnLength").click()
+        self.choose("ListBox2", "μm")
+        self.type_input("5000", enter=False)
+        self.js("document.getElementById('ListBox2').selectedOptions[0].click();")
+        self.assertEqual(self.value("Edit2"), "5")
+        self.assertEqual(self.active_id(), "Edit1")
+        # A screen reader hears the result with its unit.
+        self.assertEqual(self.el("ResultSpoken").get_attribute("textContent"), "5 μm")
         # An emptied input empties the result, for ratio and temperature alike.
         for button in ("BtnLength", "BtnTemp"):
             self.el(button).click()
@@ -307,7 +316,13 @@ class PageTest(unittest.TestCase):
         mark = self.el("DeviationMark")
         self.assertTrue(mark.is_displayed())
         self.assertIn("정의값 392.7273", mark.get_attribute("aria-label"))
-        mark.click()
+        # The mark's words are on the page too, for a finger or a keyboard.
+        self.assertIn("정의값 392.7273", self.el("ResultNotes").text)
+        # Pressed from the keyboard, the mark switches the mode and keeps the focus.
+        self.js("arguments[0].focus();", mark)
+        from selenium.webdriver.common.keys import Keys
+        mark.send_keys(Keys.ENTER)
+        self.assertEqual(self.active_id(), "DeviationMark")
         self.assertTrue(self.el("MenuExactValues").is_selected())
         self.assertEqual(self.value("Edit2"), "392.7273")
         self.assertTrue(self.el("ExactModeBadge").is_displayed())
@@ -377,7 +392,10 @@ class PageTest(unittest.TestCase):
         expected = [line.split("\t") for line in out.splitlines()]
         self.assertEqual([r[:2] for r in rows], expected)
         self.assertEqual(self.el("AllUnitsHeading").text, "길이: 2 nm")
-        self.js("document.getElementById('AllUnits').close();")
+        from selenium.webdriver.common.keys import Keys
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.wait_for("!document.getElementById('AllUnits').open")
+        self.assertEqual(self.active_id(), "Edit1")
         self.el("MenuViewConstTable").click()
         self.assertEqual(self.el("TableName").text, "상수 테이블")
         self.assertIn("Avogadro Number", self.el("ConstGrid").text)

@@ -452,10 +452,13 @@ class PageTest(unittest.TestCase):
             self.assertLessEqual(width[0], width[1], f"sideways scrolling with {opener}")
             self.js("document.querySelectorAll('dialog[open]').forEach(d => d.close());")
 
-    def test_works_offline_after_a_reload(self):
+    def test_installs_and_works_offline_after_a_reload(self):
         # The worker has kept the site once it controls the page (it claims it on
         # activation, after its cache is filled).
         self.wait_for("navigator.serviceWorker.controller !== null")
+        # The browser would offer to install it as an app.
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}),
+                         {"installabilityErrors": []})
         self.site.stop()
         try:
             self.driver.get(self.site.url)

@@ -31,6 +31,9 @@ function ask(name, ...args) {
       return [at, bytes];
     });
     return JSON.parse(core.UTF8ToString(core['_' + name](...values)));
+  } catch (e) {
+    // The core answers its own failures; this is the page's (memory for a paste).
+    return { error: `${e.message ?? e}` };
   } finally {
     held.forEach((at) => core._free(at));
   }
@@ -69,10 +72,13 @@ function unitOption(label, tip, unit) {
 }
 
 function fillLists(cat) {
-  cat.tips ??= ask('mervalo_tips', cat.id);
+  if (!cat.tips) {
+    const tips = ask('mervalo_tips', cat.id);
+    cat.tips = Array.isArray(tips) ? tips : [];
+  }
   for (const list of [fromList, toList]) {
     const options = cat.labels.map((label, pos) =>
-      unitOption(label, cat.tips[pos], { pos, exp: 0, der: 0 }));
+      unitOption(label, cat.tips[pos] ?? '', { pos, exp: 0, der: 0 }));
     list.replaceChildren(...options);
     list.selectedIndex = 0;
   }
@@ -118,6 +124,7 @@ function showNotes(deviation, below) {
 function clearResult() {
   result.value = '';
   result.title = '';
+  $('ResultSpoken').textContent = '';
   resultCurrent = false;
   showNotes('', '');
 }
@@ -474,6 +481,10 @@ async function start() {
     return;
   }
   categories = ask('mervalo_categories');
+  if (!Array.isArray(categories)) {
+    $('Status').textContent = `계산 모듈을 쓸 수 없습니다: ${categories.error}`;
+    return;
+  }
   const units = categories.reduce((sum, cat) => sum + cat.labels.length, 0);
   $('UnitCount').textContent = `${categories.length}가지 물리량, ${units}개 단위`;
   createCategoryButtons();

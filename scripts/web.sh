@@ -23,7 +23,7 @@ bash scripts/deps.sh web
 # Debian's emscripten finds its JavaScript tools' modules among the system's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs=$(nproc)
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 cmake --build build-web -j"$jobs" --target site
 echo "mervalo: the site is in build-web/site/"

@@ -72,17 +72,31 @@ function unitOption(label, tip, unit) {
 }
 
 function fillLists(cat) {
-  if (!cat.tips) {
-    const tips = ask('mervalo_tips', cat.id);
-    cat.tips = Array.isArray(tips) ? tips : [];
-  }
   for (const list of [fromList, toList]) {
     const options = cat.labels.map((label, pos) =>
-      unitOption(label, cat.tips[pos] ?? '', { pos, exp: 0, der: 0 }));
+      unitOption(label, cat.tips?.[pos] ?? '', { pos, exp: 0, der: 0 }));
     list.replaceChildren(...options);
     list.selectedIndex = 0;
   }
   $('Label3').textContent = cat.caption;
+  // Working out a category's tooltips takes longer than the rest of its switch: they
+  // follow once the lists and the result are on screen.
+  if (!cat.tips) setTimeout(() => addTips(cat));
+}
+
+function addTips(cat) {
+  if (!cat.tips) {
+    const tips = ask('mervalo_tips', cat.id);
+    cat.tips = Array.isArray(tips) ? tips : [];
+  }
+  if (cat !== category()) return;
+  for (const list of [fromList, toList]) {
+    for (const option of list.options) {
+      if (option.dataset.exp === '0' && option.dataset.der === '0') {
+        option.title = cat.tips[+option.dataset.pos] ?? '';
+      }
+    }
+  }
 }
 
 function unitOf(option) {
@@ -475,7 +489,17 @@ function wireControls() {
 async function start() {
   $('Status').textContent = '불러오는 중…';
   try {
-    core = await createMervaloCore();
+    const compiled = window.mervaloCore;
+    core = await new Promise((resolve, reject) => {
+      createMervaloCore(compiled ? {
+        // The module the page began compiling at once, instantiated with the imports.
+        instantiateWasm(imports, receive) {
+          compiled.then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => receive(instance), reject);
+          return {};
+        },
+      } : {}).then(resolve, reject);
+    });
   } catch (e) {
     $('Status').textContent = `계산 모듈을 불러오지 못했습니다: ${e.message ?? e}`;
     return;

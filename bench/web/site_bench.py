@@ -12,6 +12,7 @@ Needs: bash scripts/web.sh build; chromium, chromium-driver, python3-selenium
 """
 import gzip
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -103,6 +104,8 @@ def main():
             f.write(PLAIN_SCRIPT % json.dumps(labels, ensure_ascii=False))
         with open(os.path.join(plain, "index.html"), encoding="utf-8") as f:
             html = f.read().replace('<link rel="modulepreload" href="mervalo-core.js">\n', "")
+        # Nor does it fetch and compile the core early, as the real page's first script does.
+        html = re.sub(r"<script>.*?</script>\n", "", html, flags=re.S)
         with open(os.path.join(plain, "index.html"), "w", encoding="utf-8") as f:
             f.write(html)
 
